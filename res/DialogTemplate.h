@@ -1,0 +1,48 @@
+// A window described as data, as a dialog editor would store it: controls
+// in template order (which is the tab order), positions and sizes in dialog
+// units of the template's font.
+#pragma once
+
+#include <vector>
+
+enum class ControlKind {
+    PushButton,
+    GroupBox,
+    Label,
+    Icon,
+    RadioButton,
+    CheckBox,
+    DropDownList,
+    Edit,
+    TabControl,
+};
+
+enum ControlFlag : unsigned {
+    kTabStop = 1u << 0,
+    kDefaultButton = 1u << 1,
+    kStaticEdge = 1u << 2, // sunken, read-only text
+    kSorted = 1u << 3,     // a list that keeps its items sorted
+    kDigitsOnly = 1u << 4, // typed non-digits refused; pasted text is not filtered
+};
+
+struct ControlTemplate {
+    int id;
+    const char* objectName; // the id's symbol, or nullptr for a control without id
+    ControlKind kind;
+    const char* text;
+    int x;
+    int y;
+    int width;
+    int height;
+    unsigned flags;
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption; // nullptr for a page without caption
+    int width;
+    int height;
+    const char* fontFamily;
+    int pointSize;
+    std::vector<ControlTemplate> controls;
+};

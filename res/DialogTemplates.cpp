@@ -1,0 +1,104 @@
+#include "res/DialogTemplates.h"
+
+#include "res/ResourceIds.h"
+
+namespace {
+
+using enum ControlKind;
+
+constexpr unsigned kOctetFlags = kTabStop | kDigitsOnly;
+
+} // namespace
+
+const DialogTemplate& MainTemplate()
+{
+    static const DialogTemplate main{
+        IDD_MAIN, "Setting for ZEL-Series Printer", 302, 250, "MS UI Gothic", 9,
+        {
+            {IDOK, "IDOK", PushButton, "Exit", 233, 229, 50, 14, kDefaultButton | kTabStop},
+            {IDC_SETTING, "IDC_SETTING", PushButton, "Setting...", 233, 36, 40, 14, kTabStop},
+            {IDC_STATIC, nullptr, GroupBox, "Output", 14, 19, 270, 70, 0},
+            {IDC_STATIC, nullptr, Label, "Type :", 26, 39, 19, 8, 0},
+            {IDC_STATIC, nullptr, Label, "Output :", 26, 63, 24, 8, 0},
+            {IDC_OUTPUT_TYPE, "IDC_OUTPUT_TYPE", Label, "", 67, 37, 160, 12, kStaticEdge},
+            {IDC_OUTPUT_NAME, "IDC_OUTPUT_NAME", Label, "", 67, 61, 160, 12, kStaticEdge},
+            {IDC_SET, "IDC_SET", PushButton, "Set", 173, 229, 50, 14, kTabStop},
+            {IDC_TAB, "IDC_TAB", TabControl, "", 7, 99, 288, 111, 0},
+            {IDC_DISPLAY, "IDC_DISPLAY", PushButton, "Display", 84, 229, 50, 14, kTabStop},
+        }};
+    return main;
+}
+
+const DialogTemplate& AboutTemplate()
+{
+    static const DialogTemplate about{
+        IDD_ABOUTBOX, "Version Info ZelIpSetting", 170, 62, "MS UI Gothic", 9,
+        {
+            {IDC_STATIC, "IDR_MAINFRAME", Icon, "", 14, 14, 20, 20, 0},
+            {IDC_STATIC, nullptr, Label, "ZelIpSetting, Version 1.0", 42, 14, 114, 8, 0},
+            {IDC_STATIC, nullptr, Label, "Network set-up for ZEL braille printers", 42, 26, 114, 8, 0},
+            {IDOK, "IDOK", PushButton, "OK", 113, 41, 50, 14, kDefaultButton | kTabStop},
+        }};
+    return about;
+}
+
+const DialogTemplate& PortSettingsTemplate()
+{
+    static const DialogTemplate portSettings{
+        IDD_PORT_SETTINGS, "Port settings", 371, 93, "MS Shell Dlg", 8,
+        {
+            {IDOK, "IDOK", PushButton, "OK", 229, 72, 50, 14, kDefaultButton | kTabStop},
+            {IDCANCEL, "IDCANCEL", PushButton, "Cancel", 287, 72, 50, 14, kTabStop},
+            {IDC_PORT_LIST, "IDC_PORT_LIST", DropDownList, "", 119, 18, 216, 30, kSorted | kTabStop},
+            {IDC_DIRECT_PORT, "IDC_DIRECT_PORT", RadioButton, "Output directly to port :", 20, 18, 93, 10, 0},
+            {IDC_PRINTER_DRIVER, "IDC_PRINTER_DRIVER", RadioButton, "Output to printer driver :", 20, 46, 96, 10, 0},
+            {IDC_PRINTER_LIST, "IDC_PRINTER_LIST", DropDownList, "", 119, 45, 216, 30, kSorted | kTabStop},
+        }};
+    return portSettings;
+}
+
+const DialogTemplate& TabIpTemplate()
+{
+    static const DialogTemplate tabIp{
+        IDD_TAB_IP, nullptr, 343, 76, "MS Shell Dlg", 8,
+        {
+            {IDC_STATIC, nullptr, Label, "IP address :", 7, 18, 41, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 86, 19, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 118, 19, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 150, 19, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, "netmask :", 7, 34, 41, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 86, 36, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 118, 36, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 150, 36, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, "GW address :", 7, 50, 51, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 86, 52, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 118, 52, 8, 8, 0},
+            {IDC_STATIC, nullptr, Label, ".", 150, 52, 8, 8, 0},
+            {IDC_IP_1, "IDC_IP_1", Edit, "", 59, 14, 23, 13, kOctetFlags},
+            {IDC_IP_2, "IDC_IP_2", Edit, "", 91, 14, 23, 13, kOctetFlags},
+            {IDC_IP_3, "IDC_IP_3", Edit, "", 123, 14, 23, 13, kOctetFlags},
+            {IDC_IP_4, "IDC_IP_4", Edit, "", 155, 14, 23, 13, kOctetFlags},
+            {IDC_MASK_1, "IDC_MASK_1", Edit, "", 59, 30, 23, 13, kOctetFlags},
+            {IDC_MASK_2, "IDC_MASK_2", Edit, "", 91, 30, 23, 13, kOctetFlags},
+            {IDC_MASK_3, "IDC_MASK_3", Edit, "", 123, 30, 23, 13, kOctetFlags},
+            {IDC_MASK_4, "IDC_MASK_4", Edit, "", 155, 30, 23, 13, kOctetFlags},
+            {IDC_GW_1, "IDC_GW_1", Edit, "", 59, 47, 23, 13, kOctetFlags},
+            {IDC_GW_2, "IDC_GW_2", Edit, "", 91, 47, 23, 13, kOctetFlags},
+            {IDC_GW_3, "IDC_GW_3", Edit, "", 123, 47, 23, 13, kOctetFlags},
+            {IDC_GW_4, "IDC_GW_4", Edit, "", 155, 47, 23, 13, kOctetFlags},
+            {IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "Use DHCP", 232, 15, 48, 10, kTabStop},
+        }};
+    return tabIp;
+}
+
+const DialogTemplate& TabSoundTemplate()
+{
+    static const DialogTemplate tabSound{
+        IDD_TAB_SOUND, nullptr, 285, 58, "MS Shell Dlg", 8,
+        {
+            {IDC_STATIC, nullptr, Label, "Output type :", 7, 10, 45, 8, 0},
+            {IDC_BUZZER, "IDC_BUZZER", RadioButton, "Buzzer", 64, 10, 37, 10, 0},
+            {IDC_SOUND, "IDC_SOUND", RadioButton, "Sound", 109, 10, 36, 10, 0},
+        }};
+    return tabSound;
+}

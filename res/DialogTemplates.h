@@ -1,0 +1,10 @@
+// The templates of the program's windows.
+#pragma once
+
+#include "res/DialogTemplate.h"
+
+const DialogTemplate& MainTemplate();
+const DialogTemplate& AboutTemplate();
+const DialogTemplate& PortSettingsTemplate();
+const DialogTemplate& TabIpTemplate();
+const DialogTemplate& TabSoundTemplate();

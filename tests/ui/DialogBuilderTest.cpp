@@ -1,0 +1,121 @@
+#include "ui/DialogBuilder.h"
+#include "ui/DigitLineEdit.h"
+#include "ui/SortedComboBox.h"
+#include "ui/TabControl.h"
+
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DialogBuilder, CreatesEachControlWithItsIdTextAndKind)
+{
+    QDialog dialog;
+    DialogBuilder::Build(dialog, PortSettingsTemplate());
+
+    EXPECT_EQ(dialog.windowTitle(), "Port settings");
+    auto* ok = DialogBuilder::Control<QPushButton>(dialog, IDOK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    auto* direct = DialogBuilder::Control<QRadioButton>(dialog, IDC_DIRECT_PORT);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->text(), "Output directly to port :");
+    EXPECT_EQ(direct->focusPolicy(), Qt::ClickFocus);
+    EXPECT_NE(DialogBuilder::Control<SortedComboBox>(dialog, IDC_PRINTER_LIST), nullptr);
+    EXPECT_EQ(DialogBuilder::Control(dialog, IDC_BUZZER), nullptr);
+    EXPECT_EQ(DialogBuilder::Control(dialog, IDC_STATIC), nullptr);
+}
+
+TEST(DialogBuilder, PlacesControlsInDialogUnitsOfTheTemplateFont)
+{
+    QDialog dialog;
+    DialogBuilder::Build(dialog, MainTemplate());
+    const QFont& font = dialog.font();
+
+    EXPECT_EQ(dialog.size(), DialogBuilder::ToPixels(font, {0, 0, 302, 250}).size());
+    EXPECT_EQ(DialogBuilder::Control(dialog, IDC_SET)->geometry(), DialogBuilder::ToPixels(font, {173, 229, 50, 14}));
+
+    const QFontMetrics metrics(font);
+    const QRect fourByEight = DialogBuilder::ToPixels(font, {0, 0, 4, 8});
+    EXPECT_NEAR(fourByEight.width(), metrics.averageCharWidth(), 2);
+    EXPECT_EQ(fourByEight.height(), metrics.height());
+}
+
+TEST(DialogBuilder, TabOrderFollowsTemplateOrder)
+{
+    QDialog dialog;
+    DialogBuilder::Build(dialog, PortSettingsTemplate());
+    QWidget* first = DialogBuilder::Control(dialog, IDOK);
+
+    QStringList chain;
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    EXPECT_EQ(chain, (QStringList{"IDOK", "IDCANCEL", "IDC_PORT_LIST", "IDC_PRINTER_LIST"}));
+}
+
+TEST(SortedComboBox, SortsWhateverTheOrderAndSelectsNothing)
+{
+    SortedComboBox list;
+    for (const char* text : {"lp0", "COM2", "beta", "Alpha", "com1"})
+        list.AddString(text);
+
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    EXPECT_EQ(items, (QStringList{"Alpha", "beta", "com1", "COM2", "lp0"}));
+    EXPECT_EQ(list.currentIndex(), -1);
+
+    list.setCurrentIndex(1);
+    list.AddString("aaa");
+    EXPECT_EQ(list.currentText(), "beta");
+}
+
+TEST(DigitLineEdit, RefusesTypedNonDigitsButKeepsPastedText)
+{
+    DigitLineEdit edit;
+    QTest::keyClicks(&edit, "1a2.");
+    EXPECT_EQ(edit.text(), "12");
+
+    edit.clear();
+    QApplication::clipboard()->setText("x-9");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "x-9");
+}
+
+TEST(TabControl, ReportsOnlyTheUsersSelectionChanges)
+{
+    QWidget window;
+    TabControl tabs(&window);
+    tabs.resize(300, 150);
+    QSignalSpy changes(&tabs, &TabControl::SelChange);
+
+    EXPECT_EQ(tabs.GetCurSel(), -1);
+    tabs.InsertItem(0, "IPSetting");
+    tabs.InsertItem(1, "Sound");
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    EXPECT_EQ(changes.count(), 0);
+
+    QTabBar* bar = tabs.TabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(tabs.DisplayRect().top(), tabs.y() + bar->sizeHint().height());
+}
+
+} // namespace

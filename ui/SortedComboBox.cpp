@@ -1,0 +1,18 @@
+#include "ui/SortedComboBox.h"
+
+SortedComboBox::SortedComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void SortedComboBox::AddString(const QString& text)
+{
+    int index = 0;
+    while (index < count() && QString::compare(itemText(index), text, Qt::CaseInsensitive) <= 0)
+        ++index;
+    const bool hadSelection = currentIndex() >= 0;
+    insertItem(index, text);
+    // QComboBox selects the first item put into an empty list.
+    if (!hadSelection)
+        setCurrentIndex(-1);
+}
