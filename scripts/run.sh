@@ -1,8 +1,13 @@
 #!/bin/bash
-# Fresh machine to a running program: packages, build, then start it.
+# Fresh machine to a running program: packages, build, then the window; on a
+# machine without a display, the command-line job against the virtual printer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
-exec "$build/tools/zelctl/zelctl" list
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: running the command-line job against the virtual printer instead."
+    exec "$root/scripts/demo.sh" "$build"
+fi
+exec "$build/ui/ZelIpSetting"

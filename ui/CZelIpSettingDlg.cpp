@@ -1,0 +1,183 @@
+#include "ui/CZelIpSettingDlg.h"
+
+#include "ui/CAboutDlg.h"
+#include "ui/CPortSettingDlg.h"
+#include "ui/DialogBuilder.h"
+#include "ui/MessageBox.h"
+#include "ui/TabControl.h"
+
+#include "output/CPrintOut.h"
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+// The push buttons in tab order; the pages and the tabs are never reached
+// with the Tab key.
+constexpr int kTabStops[] = {IDOK, IDC_SETTING, IDC_SET, IDC_DISPLAY};
+
+// How much smaller than the tab control each page is.
+constexpr int kPageWidthInset = 20;
+constexpr int kPageHeightInset = 40;
+
+} // namespace
+
+CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
+    : icon(QApplication::windowIcon())
+    , sources(std::move(sources))
+{
+    DialogBuilder::Build(*this, MainTemplate());
+    setWindowIcon(icon);
+    connect(DialogBuilder::Control<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &QDialog::accept);
+    connect(DialogBuilder::Control<QPushButton>(*this, IDC_SETTING), &QPushButton::clicked, this,
+            &CZelIpSettingDlg::OnSettingClicked);
+    connect(DialogBuilder::Control<QPushButton>(*this, IDC_SET), &QPushButton::clicked, this,
+            &CZelIpSettingDlg::OnSetClicked);
+    connect(DialogBuilder::Control<QPushButton>(*this, IDC_DISPLAY), &QPushButton::clicked, this,
+            &CZelIpSettingDlg::OnDisplayClicked);
+    OnInitDialog();
+}
+
+void CZelIpSettingDlg::OnInitDialog()
+{
+    tabControl = DialogBuilder::Control<TabControl>(*this, IDC_TAB);
+    connect(tabControl, &TabControl::SelChange, this, &CZelIpSettingDlg::OnTabSelChange);
+
+    ipPage.setParent(this);
+    soundPage.setParent(this);
+    PlacePages();
+
+    tabControl->InsertItem(0, tr("IPSetting"));
+    tabControl->InsertItem(1, tr("Sound"));
+    ipPage.show();
+    DialogBuilder::Control(*this, IDOK)->setFocus();
+}
+
+void CZelIpSettingDlg::PlacePages()
+{
+    const QRect display = tabControl->DisplayRect();
+    const QRect page(display.topLeft(),
+                     QSize(tabControl->width() - kPageWidthInset, tabControl->height() - kPageHeightInset));
+    ipPage.setGeometry(page);
+    soundPage.setGeometry(page);
+}
+
+bool CZelIpSettingDlg::focusNextPrevChild(bool next)
+{
+    std::vector<QWidget*> stops;
+    for (int id : kTabStops) {
+        QWidget* stop = DialogBuilder::Control(*this, id);
+        if (stop->isEnabled())
+            stops.push_back(stop);
+    }
+    const auto current = std::find(stops.begin(), stops.end(), focusWidget());
+    std::size_t index = 0;
+    if (current != stops.end()) {
+        const std::size_t at = static_cast<std::size_t>(current - stops.begin());
+        index = next ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
+    } else if (focusWidget() == tabControl->TabBar()) {
+        // The tabs stand between "Set" and "Display" in the template.
+        index = static_cast<std::size_t>(std::find(stops.begin(), stops.end(),
+                                                   DialogBuilder::Control(*this, next ? IDC_DISPLAY : IDC_SET)) -
+                                         stops.begin()) % stops.size();
+    }
+    stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Stands in for the window's system menu, which a Linux window manager
+    // does not let a program extend.
+    QMenu menu(this);
+    menu.addAction(tr("&Close"), this, &QDialog::reject);
+    menu.addSeparator();
+    menu.addAction(tr("Version Info ZelIpSetting(&A)..."), this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    menu.exec(event->globalPos());
+}
+
+void CZelIpSettingDlg::OnSysCommand(int id)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.exec();
+    }
+}
+
+void CZelIpSettingDlg::OnSettingClicked()
+{
+    CPortSettingDlg dialog(this, sources);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    destination.directToPort = dialog.directToPort;
+    destination.name = dialog.name.toStdString();
+    DialogBuilder::Control<QLabel>(*this, IDC_OUTPUT_TYPE)
+        ->setText(dialog.directToPort ? tr("Output directly to port") : tr("Output to printer driver"));
+    DialogBuilder::Control<QLabel>(*this, IDC_OUTPUT_NAME)->setText(dialog.name);
+}
+
+void CZelIpSettingDlg::OnSetClicked()
+{
+    if (destination.name.empty()) {
+        MessageBox::Show(tr("Please select output destination."));
+        return;
+    }
+    CommandFrame frame;
+    switch (tabControl->GetCurSel()) {
+    case 0:
+        if (!ipPage.BuildNetworkFrame())
+            return;
+        frame.assign(ipPage.frameBuffer.begin(), ipPage.frameBuffer.begin() + ipPage.frameLength);
+        break;
+    case 1: {
+        const bool buzzer = DialogBuilder::Control<QRadioButton>(soundPage, IDC_BUZZER)->isChecked();
+        const CommandFrame outputType = MakeOutputTypeFrame(buzzer);
+        std::copy(outputType.begin(), outputType.end(), soundPage.soundFrame.begin());
+        frame.assign(soundPage.soundFrame.begin(), soundPage.soundFrame.begin() + soundPage.frameLength);
+        break;
+    }
+    default:
+        return;
+    }
+    SendFrame(frame);
+}
+
+void CZelIpSettingDlg::OnDisplayClicked()
+{
+    const CommandFrame frame = MakeDisplayFrame();
+    if (destination.name.empty()) {
+        MessageBox::Show(tr("Please select output destination."));
+        return;
+    }
+    MessageBox::Show(tr("The network information is output to the 7-segment of the Braille printer.\n"
+                        "Please check the 7-segment display."));
+    SendFrame(frame);
+}
+
+void CZelIpSettingDlg::OnTabSelChange()
+{
+    const int selected = tabControl->GetCurSel();
+    ipPage.setVisible(selected == 0);
+    soundPage.setVisible(selected == 1);
+    DialogBuilder::Control(*this, IDC_DISPLAY)->setEnabled(selected == 0);
+}
+
+void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
+{
+    // The send is synchronous and bounded by the writer's deadlines; say so.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CPrintOut printOut;
+    const int result = printOut.Output(frame.data(), frame.size(), destination.directToPort, destination.name);
+    QApplication::restoreOverrideCursor();
+    if (result != 0)
+        MessageBox::Show(tr("failled"));
+}
