@@ -1,0 +1,37 @@
+// The virtual printer as the backend of a raw CUPS queue: it decodes the
+// job and logs a line per frame to cupsd.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+class FrameReporter;
+
+class CupsBackend {
+public:
+    // The backend's name under cupsd's backend folder, and the URI scheme.
+    static constexpr const char* kName = "zel-virtual";
+
+    // True when cupsd started the program: DEVICE_URI set, or called by
+    // the backend's name (as device discovery does).
+    static bool IsInvocation(const char* programPath, const char* deviceUri);
+
+    // out takes the discovery line, log the "INFO: " and "ERROR: " lines.
+    CupsBackend(std::ostream& out, std::ostream& log);
+
+    // arguments as cupsd passes them, program first: none after it for
+    // discovery, else "job-id user title copies options [file]" (no file:
+    // the job on stdin). Returns a CUPS backend status.
+    int Run(std::span<char* const> arguments);
+
+private:
+    int PrintJob(const char* file);
+    // Reports every frame read from input; false when input cannot be read.
+    bool ReportJob(int input, FrameReporter& reporter);
+    // Logs what failed with errno's reason.
+    int Fail(const std::string& what);
+
+    std::ostream& out_;
+    std::ostream& log_;
+};

@@ -1,0 +1,23 @@
+// The signals that end the virtual printer, turned into a descriptor that
+// poll can wait on, so that the loop ends cleanly and the link is removed.
+#pragma once
+
+#include "tools/zel-virtual-printer/UniqueFd.h"
+
+#include <optional>
+#include <string>
+
+class StopSignals {
+public:
+    // Blocks SIGINT, SIGTERM, SIGHUP and SIGPIPE for the rest of the
+    // process's life and makes them readable on Fd(); nothing, with error
+    // set, when it cannot.
+    static std::optional<StopSignals> Install(std::string& error);
+
+    int Fd() const;
+
+private:
+    explicit StopSignals(UniqueFd fd);
+
+    UniqueFd fd_;
+};

@@ -1,0 +1,85 @@
+#include "tools/zel-virtual-printer/VirtualPrinter.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// A sender writes a frame in one go; a frame still cut short after this
+// long will not be completed.
+constexpr int kIncompleteTimeoutMs = 500;
+
+} // namespace
+
+VirtualPrinter::VirtualPrinter(const PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
+                               std::optional<std::size_t> frameLimit)
+    : terminal_(terminal), stopFd_(stopFd), reporter_(reporter), frameLimit_(frameLimit)
+{
+}
+
+bool VirtualPrinter::Run(std::string& error)
+{
+    while (!LimitReached()) {
+        std::array<pollfd, 2> watched{{{terminal_.Master(), POLLIN, 0}, {stopFd_, POLLIN, 0}}};
+        const int ready = poll(watched.data(), watched.size(), stream_.HasPending() ? kIncompleteTimeoutMs : -1);
+        if (ready < 0 && errno != EINTR) {
+            error = std::string("cannot wait for the port: ") + std::strerror(errno);
+            return false;
+        }
+        if (ready == 0)
+            ReportPending();
+        if (ready <= 0)
+            continue;
+        // Bytes that came with the stop are still reported.
+        if (watched[0].revents != 0 && !ReadAvailable(error))
+            return false;
+        if (watched[1].revents != 0) {
+            ReportPending();
+            return true;
+        }
+    }
+    return true;
+}
+
+bool VirtualPrinter::ReadAvailable(std::string& error)
+{
+    std::array<std::uint8_t, 4096> buffer;
+    const ssize_t count = read(terminal_.Master(), buffer.data(), buffer.size());
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) {
+        error = std::string("cannot read the port: ") + (count == 0 ? "end of file" : std::strerror(errno));
+        return false;
+    }
+    if (count > 0) {
+        // Taken with the bytes: a sender may change the line before a frame
+        // cut short is reported.
+        settings_ = LineSettings::Read(terminal_.Slave());
+        stream_.Append(std::span(buffer.data(), static_cast<std::size_t>(count)));
+        ReportDecoded();
+    }
+    return true;
+}
+
+void VirtualPrinter::ReportDecoded()
+{
+    while (!LimitReached()) {
+        const std::optional<DecodeResult> result = stream_.Next();
+        if (!result)
+            return;
+        reporter_.Report(*result, settings_);
+    }
+}
+
+void VirtualPrinter::ReportPending()
+{
+    if (const std::optional<DecodeResult> result = stream_.Flush(); result && !LimitReached())
+        reporter_.Report(*result, settings_);
+}
+
+bool VirtualPrinter::LimitReached() const
+{
+    return frameLimit_ && reporter_.Reported() >= *frameLimit_;
+}
