@@ -11,6 +11,8 @@
 
 namespace {
 
+// What a listing found is offered even when another part of it failed:
+// one unreadable device folder must not hide the ports that were found.
 void AddNames(SortedComboBox& list, const DestinationList& found)
 {
     for (const std::string& name : found.names)
@@ -38,27 +40,24 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     printerDriver = DialogBuilder::Control<QRadioButton>(*this, IDC_PRINTER_DRIVER);
     portList = DialogBuilder::Control<SortedComboBox>(*this, IDC_PORT_LIST);
     printerList = DialogBuilder::Control<SortedComboBox>(*this, IDC_PRINTER_LIST);
-    auto* ok = DialogBuilder::Control<QPushButton>(*this, IDOK);
     NameControlsForScreenReaders();
 
     connect(directPort, &QRadioButton::clicked, this, &CPortSettingDlg::OnDirectPortClicked);
     connect(printerDriver, &QRadioButton::clicked, this, &CPortSettingDlg::OnPrinterDriverClicked);
-    connect(ok, &QPushButton::clicked, this, &CPortSettingDlg::OnOkClicked);
+    connect(DialogBuilder::Control<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &CPortSettingDlg::OnOkClicked);
     connect(DialogBuilder::Control<QPushButton>(*this, IDCANCEL), &QPushButton::clicked, this, &QDialog::reject);
 
+    // Nothing takes the focus here, so it goes to the first tab stop, OK.
     OnInitDialog();
-    // The first tab stop, as the dialog opens.
-    ok->setFocus();
 }
 
 void CPortSettingDlg::OnInitDialog()
 {
-    // Printers first: a failed printer enumeration must not cost the ports.
     FillPrinterList();
     const DestinationList ports = sources.ports();
     // Without ports the dialog opens with neither button checked and both
     // lists enabled, so that a printer can still be chosen.
-    if (!ports.ok || ports.names.empty())
+    if (ports.names.empty())
         return;
     AddNames(*portList, ports);
     directPort->setChecked(true);
@@ -67,9 +66,7 @@ void CPortSettingDlg::OnInitDialog()
 
 void CPortSettingDlg::FillPrinterList()
 {
-    const DestinationList printers = sources.printers();
-    if (printers.ok)
-        AddNames(*printerList, printers);
+    AddNames(*printerList, sources.printers());
 }
 
 void CPortSettingDlg::OnDirectPortClicked()

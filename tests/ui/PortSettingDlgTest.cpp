@@ -146,6 +146,10 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         {"no ports", Listed({}), kPrinters, false, {}, kSortedPrinters},
         {"ports failing", Failed(), kPrinters, false, {}, kSortedPrinters},
         {"both failing", Failed(), Failed(), false, {}, {}},
+        {"ports found in part", {false, {"/dev/ttyS1", "/dev/lp0"}, "cannot list /dev/usb"}, kPrinters, true,
+         {"/dev/lp0", "/dev/ttyS1"}, kSortedPrinters},
+        {"printers found in part", kPorts, {false, {"braille"}, "the print server stopped answering"}, true,
+         kSortedPorts, {"braille"}},
     };
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.what);
