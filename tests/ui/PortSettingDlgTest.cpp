@@ -117,6 +117,13 @@ public:
 
     bool StillOpen() const { return dialog.isVisible() && finished.isEmpty(); }
 
+    void ExpectAccepted(const QString& name, int directToPort) const
+    {
+        EXPECT_EQ(Result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.name, name);
+        EXPECT_EQ(dialog.directToPort, directToPort);
+    }
+
     // The one result the dialog ended with.
     int Result() const
     {
@@ -204,9 +211,7 @@ TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
         ChooseWithKeys(open.dialog, PortList(open.dialog), 2);
         confirm(open.dialog);
 
-        EXPECT_EQ(open.Result(), QDialog::Accepted);
-        EXPECT_EQ(open.dialog.name, "/dev/ttyUSB0");
-        EXPECT_EQ(open.dialog.directToPort, 1);
+        open.ExpectAccepted("/dev/ttyUSB0", 1);
     }
 }
 
@@ -222,9 +227,7 @@ TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
     ASSERT_EQ(ports->currentText(), "/dev/ttyS1");
     Click(Button(open.dialog, IDOK));
 
-    EXPECT_EQ(open.Result(), QDialog::Accepted);
-    EXPECT_EQ(open.dialog.name, "/dev/ttyS1");
-    EXPECT_EQ(open.dialog.directToPort, 1);
+    open.ExpectAccepted("/dev/ttyS1", 1);
 }
 
 TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
@@ -237,9 +240,7 @@ TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
     ChooseWithKeys(open.dialog, PrinterList(open.dialog), 1);
     Press(open.dialog, Qt::Key_Return);
 
-    EXPECT_EQ(open.Result(), QDialog::Accepted);
-    EXPECT_EQ(open.dialog.name, "braille");
-    EXPECT_EQ(open.dialog.directToPort, 0);
+    open.ExpectAccepted("braille", 0);
 }
 
 TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
@@ -255,9 +256,7 @@ TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 
     Click(DirectPort(open.dialog));
     Click(Button(open.dialog, IDOK));
-    EXPECT_EQ(open.Result(), QDialog::Accepted);
-    EXPECT_EQ(open.dialog.name, "/dev/lp0");
-    EXPECT_EQ(open.dialog.directToPort, 1);
+    open.ExpectAccepted("/dev/lp0", 1);
 }
 
 TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
@@ -272,9 +271,7 @@ TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
     Click(PrinterDriver(open.dialog));
     Click(Button(open.dialog, IDOK));
 
-    EXPECT_EQ(open.Result(), QDialog::Accepted);
-    EXPECT_EQ(open.dialog.name, "Zel_Office");
-    EXPECT_EQ(open.dialog.directToPort, 0);
+    open.ExpectAccepted("Zel_Office", 0);
 }
 
 TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
@@ -309,9 +306,7 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
         ChooseWithKeys(open.dialog, PrinterList(open.dialog), 0);
         Click(Button(open.dialog, IDOK));
 
-        EXPECT_EQ(open.Result(), QDialog::Accepted);
-        EXPECT_EQ(open.dialog.name, "Aardvark");
-        EXPECT_EQ(open.dialog.directToPort, 0);
+        open.ExpectAccepted("Aardvark", 0);
     }
 }
 
@@ -342,9 +337,7 @@ TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
         ChooseWithKeys(open.dialog, PrinterList(open.dialog), 0);
         Click(Button(open.dialog, IDOK));
 
-        EXPECT_EQ(open.Result(), QDialog::Accepted);
-        EXPECT_EQ(open.dialog.name, expected);
-        EXPECT_EQ(open.dialog.directToPort, 0);
+        open.ExpectAccepted(expected, 0);
     }
 }
 
