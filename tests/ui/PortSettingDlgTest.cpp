@@ -1,5 +1,4 @@
-#include "ui/CPortSettingDlg.h"
-#include "ui/DialogBuilder.h"
+#include "tests/ui/PortSettingDlgDriver.h"
 
 #include "res/ResourceIds.h"
 
@@ -9,9 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -41,99 +38,7 @@ const DestinationList kPrinters = Listed({"Zel_Office", "braille", "Aardvark"});
 const QStringList kSortedPorts{"/dev/lp0", "/dev/ttyS1", "/dev/ttyUSB0", "/dev/usb/lp0"};
 const QStringList kSortedPrinters{"Aardvark", "braille", "Zel_Office"};
 
-QRadioButton* DirectPort(const QWidget& dialog)
-{
-    return DialogBuilder::Control<QRadioButton>(dialog, IDC_DIRECT_PORT);
-}
-
-QRadioButton* PrinterDriver(const QWidget& dialog)
-{
-    return DialogBuilder::Control<QRadioButton>(dialog, IDC_PRINTER_DRIVER);
-}
-
-QComboBox* PortList(const QWidget& dialog)
-{
-    return DialogBuilder::Control<QComboBox>(dialog, IDC_PORT_LIST);
-}
-
-QComboBox* PrinterList(const QWidget& dialog)
-{
-    return DialogBuilder::Control<QComboBox>(dialog, IDC_PRINTER_LIST);
-}
-
-QPushButton* Button(const QWidget& dialog, int id)
-{
-    return DialogBuilder::Control<QPushButton>(dialog, id);
-}
-
-QStringList Items(const QComboBox& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.itemText(i);
-    return items;
-}
-
-// Keys go where a person's would: to the widget that has the focus.
-void Press(QWidget& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(dialog.windowHandle(), key, modifiers);
-}
-
-void TabTo(QWidget& dialog, QWidget* target)
-{
-    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i)
-        Press(dialog, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab does not reach " << target->objectName().toStdString();
-}
-
-// Selects the list's item at index with the keyboard, as a person would.
-void ChooseWithKeys(QWidget& dialog, QComboBox* list, int index)
-{
-    TabTo(dialog, list);
-    Press(dialog, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        Press(dialog, Qt::Key_Down);
-    ASSERT_EQ(list->currentIndex(), index);
-}
-
-void Click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-// A dialog opened as the main window opens it, but without blocking: the
-// test drives it and reads how it ended.
-class OpenDialog {
-public:
-    explicit OpenDialog(DestinationSources sources)
-        : dialog(nullptr, std::move(sources))
-        , finished(&dialog, &QDialog::finished)
-    {
-        dialog.open();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    bool StillOpen() const { return dialog.isVisible() && finished.isEmpty(); }
-
-    void ExpectAccepted(const QString& name, int directToPort) const
-    {
-        EXPECT_EQ(Result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.name, name);
-        EXPECT_EQ(dialog.directToPort, directToPort);
-    }
-
-    // The one result the dialog ended with.
-    int Result() const
-    {
-        EXPECT_EQ(finished.count(), 1);
-        return finished.isEmpty() ? -1 : finished.first().first().toInt();
-    }
-
-    CPortSettingDlg dialog;
-    QSignalSpy finished;
-};
+using Action = std::function<void(PortSettingDlgDriver&)>;
 
 struct OpeningCase {
     const char* what;
@@ -160,141 +65,148 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
     };
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenDialog open(Sources(c.ports, c.printers));
-        const QWidget& dialog = open.dialog;
+        PortSettingDlgDriver driver(Sources(c.ports, c.printers));
+        driver.Open();
 
-        EXPECT_EQ(DirectPort(dialog)->isChecked(), c.portMode);
-        EXPECT_FALSE(PrinterDriver(dialog)->isChecked());
-        EXPECT_TRUE(PortList(dialog)->isEnabled());
+        EXPECT_EQ(driver.DirectPort()->isChecked(), c.portMode);
+        EXPECT_FALSE(driver.PrinterDriver()->isChecked());
+        EXPECT_TRUE(driver.PortList()->isEnabled());
         // Only Port mode disables the printer list; without ports both stay usable.
-        EXPECT_EQ(PrinterList(dialog)->isEnabled(), !c.portMode);
-        EXPECT_EQ(Items(*PortList(dialog)), c.portItems);
-        EXPECT_EQ(Items(*PrinterList(dialog)), c.printerItems);
-        EXPECT_EQ(PortList(dialog)->currentIndex(), -1);
-        EXPECT_EQ(PrinterList(dialog)->currentIndex(), -1);
-        EXPECT_EQ(QApplication::focusWidget(), Button(dialog, IDOK));
+        EXPECT_EQ(driver.PrinterList()->isEnabled(), !c.portMode);
+        EXPECT_EQ(driver.Items(*driver.PortList()), c.portItems);
+        EXPECT_EQ(driver.Items(*driver.PrinterList()), c.printerItems);
+        EXPECT_EQ(driver.PortList()->currentIndex(), -1);
+        EXPECT_EQ(driver.PrinterList()->currentIndex(), -1);
+        EXPECT_EQ(QApplication::focusWidget(), driver.Button(IDOK));
     }
 }
 
 TEST(PortSettingDlg, OkOrEnterWithNothingSelectedKeepsTheDialogOpen)
 {
-    const std::pair<const char*, std::function<void(QWidget&)>> confirmations[] = {
-        {"OK clicked", [](QWidget& dialog) { Click(Button(dialog, IDOK)); }},
-        {"Enter", [](QWidget& dialog) { Press(dialog, Qt::Key_Return); }},
-        {"keypad Enter", [](QWidget& dialog) { Press(dialog, Qt::Key_Enter, Qt::KeypadModifier); }},
+    const std::pair<const char*, Action> confirmations[] = {
+        {"OK clicked", [](PortSettingDlgDriver& driver) { driver.Click(driver.Button(IDOK)); }},
+        {"Enter", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Return); }},
+        {"keypad Enter", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Enter, Qt::KeypadModifier); }},
         {"Enter in the port list",
-         [](QWidget& dialog) {
-             TabTo(dialog, PortList(dialog));
-             Press(dialog, Qt::Key_Return);
+         [](PortSettingDlgDriver& driver) {
+             driver.TabTo(driver.PortList());
+             driver.Press(Qt::Key_Return);
          }},
     };
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
-        OpenDialog open(Sources(kPorts, kPrinters));
-        confirm(open.dialog);
+        PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+        driver.Open();
+        confirm(driver);
 
-        EXPECT_TRUE(open.StillOpen());
-        EXPECT_TRUE(open.dialog.name.isEmpty());
-        EXPECT_EQ(open.dialog.directToPort, 1);
+        EXPECT_TRUE(driver.StillOpen());
+        EXPECT_TRUE(driver.dialog.name.isEmpty());
+        EXPECT_EQ(driver.dialog.directToPort, 1);
     }
 }
 
 TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
 {
-    const std::pair<const char*, std::function<void(QWidget&)>> confirmations[] = {
-        {"Enter in the list", [](QWidget& dialog) { Press(dialog, Qt::Key_Return); }},
-        {"OK clicked", [](QWidget& dialog) { Click(Button(dialog, IDOK)); }},
+    const std::pair<const char*, Action> confirmations[] = {
+        {"Enter in the list", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Return); }},
+        {"OK clicked", [](PortSettingDlgDriver& driver) { driver.Click(driver.Button(IDOK)); }},
     };
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
-        OpenDialog open(Sources(kPorts, kPrinters));
-        ChooseWithKeys(open.dialog, PortList(open.dialog), 2);
-        confirm(open.dialog);
+        PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+        driver.Open();
+        driver.ChooseWithKeys(driver.PortList(), 2);
+        confirm(driver);
 
-        open.ExpectAccepted("/dev/ttyUSB0", 1);
+        driver.ExpectAccepted("/dev/ttyUSB0", 1);
     }
 }
 
 TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
 {
-    OpenDialog open(Sources(kPorts, kPrinters));
-    QComboBox* ports = PortList(open.dialog);
-    TabTo(open.dialog, ports);
-    Press(open.dialog, Qt::Key_Down, Qt::AltModifier);
+    PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+    driver.Open();
+    QComboBox* ports = driver.PortList();
+    driver.TabTo(ports);
+    driver.Press(Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* popup = ports->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(1, 0)).center());
     ASSERT_EQ(ports->currentText(), "/dev/ttyS1");
-    Click(Button(open.dialog, IDOK));
+    driver.Click(driver.Button(IDOK));
 
-    open.ExpectAccepted("/dev/ttyS1", 1);
+    driver.ExpectAccepted("/dev/ttyS1", 1);
 }
 
 TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
 {
-    OpenDialog open(Sources(kPorts, kPrinters));
-    Click(PrinterDriver(open.dialog));
-    EXPECT_FALSE(DirectPort(open.dialog)->isChecked());
-    EXPECT_FALSE(PortList(open.dialog)->isEnabled());
-    EXPECT_TRUE(PrinterList(open.dialog)->isEnabled());
-    ChooseWithKeys(open.dialog, PrinterList(open.dialog), 1);
-    Press(open.dialog, Qt::Key_Return);
+    PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+    driver.Open();
+    driver.Click(driver.PrinterDriver());
+    EXPECT_FALSE(driver.DirectPort()->isChecked());
+    EXPECT_FALSE(driver.PortList()->isEnabled());
+    EXPECT_TRUE(driver.PrinterList()->isEnabled());
+    driver.ChooseWithKeys(driver.PrinterList(), 1);
+    driver.Press(Qt::Key_Return);
 
-    open.ExpectAccepted("braille", 0);
+    driver.ExpectAccepted("braille", 0);
 }
 
 TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 {
-    OpenDialog open(Sources(kPorts, kPrinters));
-    ChooseWithKeys(open.dialog, PortList(open.dialog), 0);
-    Click(PrinterDriver(open.dialog));
-    Click(Button(open.dialog, IDOK));
+    PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+    driver.Open();
+    driver.ChooseWithKeys(driver.PortList(), 0);
+    driver.Click(driver.PrinterDriver());
+    driver.Click(driver.Button(IDOK));
 
-    EXPECT_TRUE(open.StillOpen());
-    EXPECT_TRUE(open.dialog.name.isEmpty());
-    EXPECT_EQ(open.dialog.directToPort, 0);
+    EXPECT_TRUE(driver.StillOpen());
+    EXPECT_TRUE(driver.dialog.name.isEmpty());
+    EXPECT_EQ(driver.dialog.directToPort, 0);
 
-    Click(DirectPort(open.dialog));
-    Click(Button(open.dialog, IDOK));
-    open.ExpectAccepted("/dev/lp0", 1);
+    driver.Click(driver.DirectPort());
+    driver.Click(driver.Button(IDOK));
+    driver.ExpectAccepted("/dev/lp0", 1);
 }
 
 TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
 {
-    OpenDialog open(Sources(kPorts, kPrinters));
-    ChooseWithKeys(open.dialog, PortList(open.dialog), 3);
-    Click(PrinterDriver(open.dialog));
-    ChooseWithKeys(open.dialog, PrinterList(open.dialog), 2);
-    Click(DirectPort(open.dialog));
-    EXPECT_EQ(PortList(open.dialog)->currentText(), "/dev/usb/lp0");
-    EXPECT_EQ(PrinterList(open.dialog)->currentText(), "Zel_Office");
-    Click(PrinterDriver(open.dialog));
-    Click(Button(open.dialog, IDOK));
+    PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+    driver.Open();
+    driver.ChooseWithKeys(driver.PortList(), 3);
+    driver.Click(driver.PrinterDriver());
+    driver.ChooseWithKeys(driver.PrinterList(), 2);
+    driver.Click(driver.DirectPort());
+    EXPECT_EQ(driver.PortList()->currentText(), "/dev/usb/lp0");
+    EXPECT_EQ(driver.PrinterList()->currentText(), "Zel_Office");
+    driver.Click(driver.PrinterDriver());
+    driver.Click(driver.Button(IDOK));
 
-    open.ExpectAccepted("Zel_Office", 0);
+    driver.ExpectAccepted("Zel_Office", 0);
 }
 
 TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
 {
-    const std::pair<const char*, std::function<void(QWidget&)>> endings[] = {
-        {"Cancel clicked", [](QWidget& dialog) { Click(Button(dialog, IDCANCEL)); }},
-        {"Escape in the list", [](QWidget& dialog) { Press(dialog, Qt::Key_Escape); }},
+    const std::pair<const char*, Action> endings[] = {
+        {"Cancel clicked", [](PortSettingDlgDriver& driver) { driver.Click(driver.Button(IDCANCEL)); }},
+        {"Escape in the list", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Escape); }},
         {"Escape on OK",
-         [](QWidget& dialog) {
-             TabTo(dialog, Button(dialog, IDOK));
-             Press(dialog, Qt::Key_Escape);
+         [](PortSettingDlgDriver& driver) {
+             driver.TabTo(driver.Button(IDOK));
+             driver.Press(Qt::Key_Escape);
          }},
-        {"close box", [](QWidget& dialog) { dialog.windowHandle()->close(); }},
+        {"close box", [](PortSettingDlgDriver& driver) { driver.dialog.windowHandle()->close(); }},
     };
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
-        OpenDialog open(Sources(kPorts, kPrinters));
-        ChooseWithKeys(open.dialog, PortList(open.dialog), 1);
-        end(open.dialog);
+        PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+        driver.Open();
+        driver.ChooseWithKeys(driver.PortList(), 1);
+        end(driver);
 
-        EXPECT_EQ(open.Result(), QDialog::Rejected);
-        EXPECT_FALSE(open.dialog.isVisible());
-        EXPECT_TRUE(open.dialog.name.isEmpty());
+        EXPECT_EQ(driver.Result(), QDialog::Rejected);
+        EXPECT_FALSE(driver.dialog.isVisible());
+        EXPECT_TRUE(driver.dialog.name.isEmpty());
     }
 }
 
@@ -302,24 +214,26 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
 {
     for (const DestinationList& ports : {Listed({}), Failed()}) {
         SCOPED_TRACE(ports.ok ? "no ports" : "ports failing");
-        OpenDialog open(Sources(ports, kPrinters));
-        ChooseWithKeys(open.dialog, PrinterList(open.dialog), 0);
-        Click(Button(open.dialog, IDOK));
+        PortSettingDlgDriver driver(Sources(ports, kPrinters));
+        driver.Open();
+        driver.ChooseWithKeys(driver.PrinterList(), 0);
+        driver.Click(driver.Button(IDOK));
 
-        open.ExpectAccepted("Aardvark", 0);
+        driver.ExpectAccepted("Aardvark", 0);
     }
 }
 
 TEST(PortSettingDlg, WithoutPortsDirectPortLeavesNothingToTake)
 {
-    OpenDialog open(Sources(Listed({}), kPrinters));
-    ChooseWithKeys(open.dialog, PrinterList(open.dialog), 0);
-    Click(DirectPort(open.dialog));
-    EXPECT_FALSE(PrinterList(open.dialog)->isEnabled());
-    Click(Button(open.dialog, IDOK));
+    PortSettingDlgDriver driver(Sources(Listed({}), kPrinters));
+    driver.Open();
+    driver.ChooseWithKeys(driver.PrinterList(), 0);
+    driver.Click(driver.DirectPort());
+    EXPECT_FALSE(driver.PrinterList()->isEnabled());
+    driver.Click(driver.Button(IDOK));
 
-    EXPECT_TRUE(open.StillOpen());
-    EXPECT_EQ(open.dialog.directToPort, 1);
+    EXPECT_TRUE(driver.StillOpen());
+    EXPECT_EQ(driver.dialog.directToPort, 1);
 }
 
 TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
@@ -332,25 +246,26 @@ TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
     };
     for (const auto& [listed, expected] : names) {
         SCOPED_TRACE(listed);
-        OpenDialog open(Sources(kPorts, Listed({listed})));
-        Click(PrinterDriver(open.dialog));
-        ChooseWithKeys(open.dialog, PrinterList(open.dialog), 0);
-        Click(Button(open.dialog, IDOK));
+        PortSettingDlgDriver driver(Sources(kPorts, Listed({listed})));
+        driver.Open();
+        driver.Click(driver.PrinterDriver());
+        driver.ChooseWithKeys(driver.PrinterList(), 0);
+        driver.Click(driver.Button(IDOK));
 
-        open.ExpectAccepted(expected, 0);
+        driver.ExpectAccepted(expected, 0);
     }
 }
 
 TEST(PortSettingDlg, ScreenReadersHearEachControlsName)
 {
-    CPortSettingDlg dialog(nullptr, Sources(kPorts, kPrinters));
+    const PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
     const std::pair<QWidget*, QString> spoken[] = {
-        {Button(dialog, IDOK), "OK"},
-        {Button(dialog, IDCANCEL), "Cancel"},
-        {DirectPort(dialog), "Output directly to port"},
-        {PrinterDriver(dialog), "Output to printer driver"},
-        {PortList(dialog), "Output directly to port"},
-        {PrinterList(dialog), "Output to printer driver"},
+        {driver.Button(IDOK), "OK"},
+        {driver.Button(IDCANCEL), "Cancel"},
+        {driver.DirectPort(), "Output directly to port"},
+        {driver.PrinterDriver(), "Output to printer driver"},
+        {driver.PortList(), "Output directly to port"},
+        {driver.PrinterList(), "Output to printer driver"},
     };
     for (const auto& [widget, name] : spoken) {
         SCOPED_TRACE(widget->objectName().toStdString());
@@ -358,46 +273,22 @@ TEST(PortSettingDlg, ScreenReadersHearEachControlsName)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
-    EXPECT_EQ(DirectPort(dialog)->text(), "Output directly to port :");
-    EXPECT_EQ(PrinterDriver(dialog)->text(), "Output to printer driver :");
-}
-
-// Runs the dialog modally, as the main window does, with the interaction
-// scheduled inside its loop. A dialog still open after the guard's time is
-// rejected, so that a fault fails the test instead of hanging it.
-int ExecWith(CPortSettingDlg& dialog, const std::function<void()>& interaction)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        dialog.activateWindow();
-        if (QTest::qWaitForWindowActive(&dialog))
-            interaction();
-    });
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
-        timedOut = true;
-        dialog.reject();
-    });
-    guard.start(10'000);
-    const int result = dialog.exec();
-    EXPECT_FALSE(timedOut) << "the dialog was still open after 10 s";
-    return result;
+    EXPECT_EQ(driver.DirectPort()->text(), "Output directly to port :");
+    EXPECT_EQ(driver.PrinterDriver()->text(), "Output to printer driver :");
 }
 
 TEST(PortSettingDlg, ExecReturnsAcceptedOnceAPortIsChosen)
 {
-    CPortSettingDlg dialog(nullptr, Sources(kPorts, kPrinters));
-    const int result = ExecWith(dialog, [&] {
-        Press(dialog, Qt::Key_Return);
-        EXPECT_TRUE(dialog.isVisible());
-        ChooseWithKeys(dialog, PortList(dialog), 1);
-        Press(dialog, Qt::Key_Return);
+    PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+    const int result = driver.Exec([&] {
+        driver.Press(Qt::Key_Return);
+        EXPECT_TRUE(driver.StillOpen());
+        driver.ChooseWithKeys(driver.PortList(), 1);
+        driver.Press(Qt::Key_Return);
     });
 
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(dialog.name, "/dev/ttyS1");
-    EXPECT_EQ(dialog.directToPort, 1);
+    driver.ExpectAccepted("/dev/ttyS1", 1);
 }
 
 } // namespace
