@@ -1,4 +1,5 @@
 #include "output/DestinationLists.h"
+#include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/UnansweringServer.h"
 
 #include <gmock/gmock.h>
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class ServerOverride {
-public:
-    explicit ServerOverride(const std::string& server) { cupsSetServer(server.c_str()); }
-    ~ServerOverride() { cupsSetServer(nullptr); }
-};
 
 // The parallel and USB printer ports that exist on this machine.
 std::vector<std::string> PrinterPortsPresent()

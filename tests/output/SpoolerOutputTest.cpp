@@ -2,6 +2,7 @@
 #include "output/OutputPlatform.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
+#include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/UnansweringServer.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@ namespace {
 const CommandFrame kStaticFrame =
     MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
 
-// libcups talks to another server on this thread while it lives.
-class ServerOverride {
-public:
-    explicit ServerOverride(const std::string& server) { cupsSetServer(server.c_str()); }
-    ~ServerOverride() { cupsSetServer(nullptr); }
-};
 
 int SendToQueue(CPrintOut& writer, const std::string& queue, const CommandFrame& frame = kStaticFrame)
 {
