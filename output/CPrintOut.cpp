@@ -41,11 +41,8 @@ int CPrintOut::Output(const std::uint8_t* buffer, std::size_t byteCount, int dir
 int CPrintOut::OpenSpooler(const std::string& name)
 {
     handle.queue = name;
-    if (!handle.spooler.Open()) {
-        failure.spoolerStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-        failure.detail = handle.spooler.Error();
-        return kCannotOpen;
-    }
+    if (!handle.spooler.Open())
+        return RecordSpoolerFailure(kCannotOpen, "cannot send to the printer");
     const int result = StartJob();
     if (result != kOk) {
         CancelJob();
@@ -100,8 +97,8 @@ void CPrintOut::CancelJob()
 
 int CPrintOut::RecordSpoolerFailure(int result, const std::string& what)
 {
-    failure.spoolerStatus = cupsLastError();
-    failure.detail = what + " " + handle.queue + ": " + cupsLastErrorString();
+    failure.spoolerStatus = handle.spooler.Status();
+    failure.detail = what + " " + handle.queue + ": " + handle.spooler.ErrorText();
     return result;
 }
 

@@ -57,20 +57,20 @@ DestinationList EnumeratePrinters()
     DestinationList list;
     SpoolerConnection connection;
     if (!connection.Open()) {
-        list.error = connection.Error();
+        list.error = connection.ErrorText();
         return list;
     }
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(connection.Http(), &dests);
     // An empty answer is either a server without queues or a failure.
-    list.ok = count > 0 || cupsLastError() <= IPP_STATUS_OK_CONFLICTING || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    const ipp_status_t status = connection.Status();
+    list.ok = count > 0 || status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND;
     if (!list.ok)
-        list.error = std::string("cannot list the printers: ") + cupsLastErrorString();
-    for (int i = 0; i < count; ++i) {
-        // Instances are option sets of a queue; the job goes to the queue.
-        if (dests[i].instance == nullptr)
-            list.names.emplace_back(dests[i].name);
-    }
+        list.error = "cannot list the printers: " + connection.ErrorText();
+    // Instances (Zel/draft) are option sets of a queue and come with the
+    // queue's name: the job goes to the queue, listed once.
+    for (int i = 0; i < count; ++i)
+        list.names.emplace_back(dests[i].name);
     cupsFreeDests(count, dests);
     SortUnique(list.names);
     return list;

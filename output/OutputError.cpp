@@ -86,7 +86,7 @@ std::string DescribeOpenQueueFailure(const OutputFailure& failure)
     const std::string& queue = failure.destination;
     switch (failure.spoolerStatus) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return "Cannot reach the print server (" + failure.detail + "). Check that CUPS is running.";
+        return "Cannot reach the print server for " + queue + " (" + failure.detail + "). Check that CUPS is running.";
     case IPP_STATUS_ERROR_NOT_FOUND:
         return "There is no printer " + Quoted(queue) + ". List the printers with \"zelctl list\".";
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:

@@ -15,7 +15,11 @@ inline constexpr std::chrono::milliseconds kPortRetryPause{10};
 inline constexpr std::chrono::milliseconds kPortDrainPollStep{2};
 
 // Connecting to the print server.
-inline constexpr std::chrono::milliseconds kSpoolerConnectTimeout{3000};
+inline constexpr std::chrono::milliseconds kSpoolerConnectTimeout{2000};
 
-// Each answer of the print server on an open connection.
-inline constexpr std::chrono::seconds kSpoolerReplyTimeout{3};
+// All answers of one conversation with the print server together (a send
+// or a listing): libcups makes several requests for one listing.
+inline constexpr std::chrono::milliseconds kSpoolerAnswerTimeout{3000};
+
+// How often a request waiting for an answer looks at that deadline.
+inline constexpr std::chrono::milliseconds kSpoolerWaitStep{250};

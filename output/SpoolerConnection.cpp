@@ -2,20 +2,8 @@
 
 #include "output/OutputTimeouts.h"
 
-#include <cerrno>
-#include <cstring>
 #include <sys/socket.h>
 #include <utility>
-
-namespace {
-
-// Called by libcups when an answer is overdue: 0 means give up.
-int GiveUp(http_t*, void*)
-{
-    return 0;
-}
-
-} // namespace
 
 SpoolerConnection::~SpoolerConnection()
 {
@@ -25,17 +13,15 @@ SpoolerConnection::~SpoolerConnection()
 bool SpoolerConnection::Open()
 {
     Close();
-    const char* server = cupsServer();
-    errno = 0;
-    http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+    server = cupsServer();
+    timedOut = false;
+    http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                         static_cast<int>(kSpoolerConnectTimeout.count()), nullptr);
-    if (http == nullptr) {
-        error = std::string("cannot connect to the print server ") + server + ": " +
-                (errno != 0 ? std::strerror(errno) : cupsLastErrorString());
+    unreachable = http == nullptr;
+    if (unreachable)
         return false;
-    }
-    httpSetTimeout(http, std::chrono::duration<double>(kSpoolerReplyTimeout).count(), GiveUp, nullptr);
-    error.clear();
+    deadline = std::chrono::steady_clock::now() + kSpoolerAnswerTimeout;
+    httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
     return true;
 }
 
@@ -43,4 +29,27 @@ void SpoolerConnection::Close()
 {
     if (http != nullptr)
         httpClose(std::exchange(http, nullptr));
+}
+
+ipp_status_t SpoolerConnection::Status() const
+{
+    return unreachable || timedOut ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+}
+
+std::string SpoolerConnection::ErrorText() const
+{
+    if (unreachable)
+        return "cannot connect to the print server " + server + ": " + cupsLastErrorString();
+    if (timedOut)
+        return "the print server " + server + " did not answer within " +
+               std::to_string(kSpoolerAnswerTimeout.count()) + " ms";
+    return cupsLastErrorString();
+}
+
+// libcups asks after each wait step without an answer: 0 gives up.
+int SpoolerConnection::KeepWaiting(http_t*, void* connection)
+{
+    auto* self = static_cast<SpoolerConnection*>(connection);
+    self->timedOut = std::chrono::steady_clock::now() >= self->deadline;
+    return self->timedOut ? 0 : 1;
 }
