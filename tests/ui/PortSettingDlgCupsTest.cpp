@@ -1,7 +1,11 @@
-// The dialog with this machine's own lists, against the private cupsd of
-// the test fixture (CUPS_SERVER), which serves the queues Zel, Rejecting
-// and Paused.
+// The dialog with this machine's own printer list: against the private
+// cupsd of the test fixture (CUPS_SERVER), which serves the queues Zel,
+// Rejecting and Paused, and against a print server that never answers.
 #include "tests/ui/PortSettingDlgDriver.h"
+
+#include "output/DestinationLists.h"
+#include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/UnansweringServer.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -27,6 +31,22 @@ TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
     driver.Press(Qt::Key_Return);
 
     driver.ExpectAccepted("Zel", 0);
+}
+
+TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
+{
+    const UnansweringServer silent;
+    const ServerOverride override(silent.Path());
+    const auto ports = [] { return DestinationList{true, {"/dev/ttyUSB0"}, {}}; };
+    PortSettingDlgDriver driver({ports, EnumeratePrinters});
+    driver.Open();
+
+    EXPECT_EQ(driver.PrinterList()->count(), 0);
+    EXPECT_TRUE(driver.DirectPort()->isChecked());
+    driver.ChooseWithKeys(driver.PortList(), 0);
+    driver.Press(Qt::Key_Return);
+
+    driver.ExpectAccepted("/dev/ttyUSB0", 1);
 }
 
 } // namespace
