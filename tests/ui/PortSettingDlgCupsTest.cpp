@@ -1,0 +1,52 @@
+// The dialog with this machine's own printer list: against the private
+// cupsd of the test fixture (CUPS_SERVER), which serves the queues Zel,
+// Rejecting and Paused, and against a print server that never answers.
+#include "tests/ui/PortSettingDlgDriver.h"
+
+#include "output/DestinationLists.h"
+#include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/UnansweringServer.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
+{
+    PortSettingDlgDriver driver;
+    driver.Open();
+    const QStringList printers = driver.Items(*driver.PrinterList());
+    const qsizetype paused = printers.indexOf("Paused");
+    const qsizetype rejecting = printers.indexOf("Rejecting");
+    const qsizetype zel = printers.indexOf("Zel");
+    EXPECT_GE(paused, 0) << printers.join(", ").toStdString();
+    EXPECT_GT(rejecting, paused);
+    ASSERT_GT(zel, rejecting);
+
+    driver.Click(driver.PrinterDriver());
+    driver.ChooseWithKeys(driver.PrinterList(), int(zel));
+    driver.Press(Qt::Key_Return);
+
+    driver.ExpectAccepted("Zel", 0);
+}
+
+TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
+{
+    const UnansweringServer silent;
+    const ServerOverride override(silent.Path());
+    const auto ports = [] { return DestinationList{true, {"/dev/ttyUSB0"}, {}}; };
+    PortSettingDlgDriver driver({ports, EnumeratePrinters});
+    driver.Open();
+
+    EXPECT_EQ(driver.PrinterList()->count(), 0);
+    EXPECT_TRUE(driver.DirectPort()->isChecked());
+    driver.ChooseWithKeys(driver.PortList(), 0);
+    driver.Press(Qt::Key_Return);
+
+    driver.ExpectAccepted("/dev/ttyUSB0", 1);
+}
+
+} // namespace

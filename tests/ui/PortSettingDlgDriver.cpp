@@ -1,0 +1,125 @@
+#include "tests/ui/PortSettingDlgDriver.h"
+
+#include "ui/DialogBuilder.h"
+
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
+    : dialog(nullptr, std::move(sources))
+    , finished(&dialog, &QDialog::finished)
+{
+}
+
+void PortSettingDlgDriver::Open()
+{
+    dialog.open();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+int PortSettingDlgDriver::Exec(const std::function<void()>& interaction)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.activateWindow();
+        if (QTest::qWaitForWindowActive(&dialog))
+            interaction();
+    });
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
+        timedOut = true;
+        dialog.reject();
+    });
+    guard.start(10'000);
+    const int result = dialog.exec();
+    EXPECT_FALSE(timedOut) << "the dialog was still open after 10 s";
+    return result;
+}
+
+QRadioButton* PortSettingDlgDriver::DirectPort() const
+{
+    return DialogBuilder::Control<QRadioButton>(dialog, IDC_DIRECT_PORT);
+}
+
+QRadioButton* PortSettingDlgDriver::PrinterDriver() const
+{
+    return DialogBuilder::Control<QRadioButton>(dialog, IDC_PRINTER_DRIVER);
+}
+
+QComboBox* PortSettingDlgDriver::PortList() const
+{
+    return DialogBuilder::Control<QComboBox>(dialog, IDC_PORT_LIST);
+}
+
+QComboBox* PortSettingDlgDriver::PrinterList() const
+{
+    return DialogBuilder::Control<QComboBox>(dialog, IDC_PRINTER_LIST);
+}
+
+QPushButton* PortSettingDlgDriver::Button(int id) const
+{
+    return DialogBuilder::Control<QPushButton>(dialog, id);
+}
+
+QStringList PortSettingDlgDriver::Items(const QComboBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+void PortSettingDlgDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    // To the window, so that the key reaches whatever has the focus.
+    QTest::keyClick(dialog.windowHandle(), key, modifiers);
+}
+
+void PortSettingDlgDriver::TabTo(QWidget* target)
+{
+    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab does not reach " << target->objectName().toStdString();
+}
+
+void PortSettingDlgDriver::ChooseWithKeys(QComboBox* list, int index)
+{
+    TabTo(list);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        Press(Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex(), index);
+}
+
+void PortSettingDlgDriver::Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+bool PortSettingDlgDriver::StillOpen() const
+{
+    return dialog.isVisible() && finished.isEmpty();
+}
+
+int PortSettingDlgDriver::Result() const
+{
+    EXPECT_LE(finished.count(), 1) << "the dialog ended more than once";
+    return finished.isEmpty() ? -1 : finished.first().first().toInt();
+}
+
+void PortSettingDlgDriver::ExpectAccepted(const QString& name, int directToPort) const
+{
+    EXPECT_EQ(Result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.name, name);
+    EXPECT_EQ(dialog.directToPort, directToPort);
+}

@@ -1,0 +1,49 @@
+// Drives a port settings dialog as a person would, with keys to the focus
+// widget and mouse clicks, and reads how the dialog ended.
+#pragma once
+
+#include "ui/CPortSettingDlg.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+class PortSettingDlgDriver {
+public:
+    explicit PortSettingDlgDriver(DestinationSources sources = DefaultDestinationSources());
+
+    // Shows the dialog without blocking, as open() does, and activates it.
+    void Open();
+
+    // Runs the dialog modally, as the main window does, with interaction
+    // run inside its loop. A dialog still open after 10 s is rejected and
+    // the test fails, so that a fault cannot hang the test.
+    int Exec(const std::function<void()>& interaction);
+
+    QRadioButton* DirectPort() const;
+    QRadioButton* PrinterDriver() const;
+    QComboBox* PortList() const;
+    QComboBox* PrinterList() const;
+    QPushButton* Button(int id) const;
+    static QStringList Items(const QComboBox& list);
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void TabTo(QWidget* target);
+    // Selects the list's item at index with Tab, Home and Down.
+    void ChooseWithKeys(QComboBox* list, int index);
+    static void Click(QWidget* widget);
+
+    bool StillOpen() const;
+    // The one result the dialog ended with; -1 while it has not ended.
+    int Result() const;
+    void ExpectAccepted(const QString& name, int directToPort) const;
+
+    CPortSettingDlg dialog;
+
+private:
+    QSignalSpy finished;
+};

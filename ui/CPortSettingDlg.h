@@ -1,0 +1,40 @@
+// Where the user chooses the output destination: a port of this machine,
+// written directly, or a printer, used through the spooler. The caller runs
+// it with exec() and, on Accepted, reads name and directToPort.
+#pragma once
+
+#include "ui/DestinationSources.h"
+
+#include <QDialog>
+#include <QString>
+
+class QRadioButton;
+class SortedComboBox;
+
+class CPortSettingDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // Both lists are filled here, before the dialog can be shown.
+    explicit CPortSettingDlg(QWidget* parent = nullptr, DestinationSources sources = DefaultDestinationSources());
+
+    // The chosen item's text exactly as listed; empty until OK took one.
+    QString name;
+    // Whether "Output directly to port :" was checked at the last OK: 1 or 0.
+    int directToPort = 0;
+
+private:
+    void OnInitDialog();
+    void FillPrinterList();
+    void OnDirectPortClicked();
+    void OnPrinterDriverClicked();
+    void OnOkClicked();
+
+    void NameControlsForScreenReaders();
+
+    DestinationSources sources;
+    QRadioButton* directPort;
+    QRadioButton* printerDriver;
+    SortedComboBox* portList;
+    SortedComboBox* printerList;
+};

@@ -1,0 +1,6 @@
+#include "ui/DestinationSources.h"
+
+DestinationSources DefaultDestinationSources()
+{
+    return {EnumeratePorts, EnumeratePrinters};
+}
