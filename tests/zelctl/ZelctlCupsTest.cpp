@@ -1,0 +1,64 @@
+#include "output/DestinationLists.h"
+#include "tests/fixtures/CupsJobs.h"
+#include "tests/fixtures/ServerOverride.h"
+#include "tests/zelctl/ZelctlRun.h"
+#include "tools/zelctl/Zelctl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string PortLines()
+{
+    std::string lines;
+    for (const std::string& port : EnumeratePorts().names)
+        lines += "port\t" + port + "\n";
+    return lines;
+}
+
+TEST(ZelctlCups, ListShowsPortsThenPrinters)
+{
+    const ZelctlRun run = RunWith({"list"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.out, PortLines() + "printer\tPaused\nprinter\tRejecting\nprinter\tZel\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ZelctlCups, ListWithTheServerDownStillListsPorts)
+{
+    const ServerOverride server("/nonexistent/cups.sock");
+    const ZelctlRun run = RunWith({"list"});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.out, PortLines());
+    EXPECT_TRUE(run.err.starts_with("zelctl: printers could not be listed")) << run.err;
+}
+
+TEST(ZelctlCups, SendToAPrinterMakesARawJob)
+{
+    const int before = NewestJobId("Zel");
+    const ZelctlRun run = RunWith({"--printer", "Zel", "dhcp"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "sent network: DHCP (7 bytes) to printer Zel\n");
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(WaitForFinishedJob("Zel", before).has_value());
+    EXPECT_EQ(TakeCapture("zel.bin"), (std::vector<std::uint8_t>{0x01, 0x04, 0x00, 0x1B, 0x1B, 0x4E, 0x01}));
+}
+
+TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
+{
+    const ZelctlRun run = RunWith({"--printer", "Paused", "buzzer"});
+    CancelAllJobs("Paused");
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Paused\n");
+    EXPECT_EQ(run.err, "zelctl: the job waits until the queue is resumed (cupsenable Paused)\n");
+}
+
+TEST(ZelctlCups, SendToARejectingPrinterSaysHowToFixIt)
+{
+    const ZelctlRun run = RunWith({"--printer", "Rejecting", "sound"});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("cupsaccept Rejecting"), std::string::npos) << run.err;
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+// Runs zelctl in-process and keeps what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ZelctlRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+ZelctlRun RunWith(const std::vector<std::string>& args, const std::string& input = "");

@@ -1,0 +1,15 @@
+// The COMMAND words of zelctl turned into a frame, by the same rules as the
+// window: display | dhcp | static IP NETMASK GATEWAY | buzzer | sound.
+#pragma once
+
+#include "protocol/CommandFrames.h"
+
+#include <span>
+#include <string>
+
+struct FrameRequest {
+    CommandFrame frame; // empty when the words make no frame
+    std::string error;  // what is wrong with the words
+};
+
+FrameRequest ParseFrameCommand(std::span<const std::string> words);

@@ -1,0 +1,14 @@
+// zelctl, the command-line companion of the window: the same frames and the
+// same writer, for scripts and machines without a display.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1; // not sent, not listed, or not a valid frame
+inline constexpr int kExitUsage = 2;
+
+// Runs zelctl with the words after the program name; in serves decode.
+int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -1,0 +1,11 @@
+#include "tools/zelctl/Zelctl.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return RunZelctl(args, std::cin, std::cout, std::cerr);
+}
