@@ -1,0 +1,493 @@
+#include "PageHostDialog.h"
+
+#include "ui/CTabIpSetting.h"
+#include "ui/DialogBuilder.h"
+#include "ui/MessageBox.h"
+
+#include "protocol/CommandFrames.h"
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const char* name;
+};
+
+using FieldTexts = std::array<const char*, 12>;
+
+const FieldTexts kValidTexts{"192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "1"};
+
+class TabIpSettingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NewPage();
+        ASSERT_TRUE(dialog.ShowActive());
+        MessageBox::SetHook([this](const QString& text) {
+            messages << text;
+            focusDuringMessage = QApplication::focusWidget();
+        });
+    }
+
+    void TearDown() override { MessageBox::SetHook({}); }
+
+    // A page just as the main window creates and shows it.
+    void NewPage()
+    {
+        delete page;
+        page = new CTabIpSetting(&dialog);
+        page->show();
+    }
+
+    QLineEdit* Field(int id) const { return DialogBuilder::Control<QLineEdit>(*page, id); }
+    QCheckBox* UseDhcp() const { return DialogBuilder::Control<QCheckBox>(*page, IDC_USE_DHCP); }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+
+    void Fill(const FieldTexts& texts) const
+    {
+        for (int i = 0; i < 12; ++i)
+            Field(IDC_IP_1 + i)->setText(texts[static_cast<std::size_t>(i)]);
+    }
+
+    // A click near the right edge: the field takes the focus with the caret
+    // after its text.
+    static void ClickInto(QWidget* control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() - 3, control->height() / 2));
+    }
+
+    // A click on the box itself, which toggles it and gives it the focus.
+    void ClickUseDhcp() const { QTest::mouseClick(UseDhcp(), Qt::LeftButton, {}, QPoint(4, UseDhcp()->height() / 2)); }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { dialog.Press(key, modifiers); }
+    void PressWithText(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+    {
+        dialog.PressWithText(key, text, modifiers);
+    }
+    void Type(const std::string& text) { dialog.Type(text); }
+
+    PageHostDialog dialog;
+    QPushButton* const exitButton = dialog.exitButton;
+    QPushButton* const setButton = dialog.setButton;
+    CTabIpSetting* page = nullptr;
+    QStringList messages;
+    QWidget* focusDuringMessage = nullptr;
+};
+
+TEST(TabIpSetting, OpensHiddenWithEmptyEnabledFieldsOfThreeCharactersAtMost)
+{
+    QWidget host;
+    CTabIpSetting page(&host);
+    host.show();
+
+    EXPECT_TRUE(page.isHidden());
+    EXPECT_EQ(page.focusedFieldId, static_cast<std::uint32_t>(IDC_IP_1));
+    EXPECT_FALSE(DialogBuilder::Control<QCheckBox>(page, IDC_USE_DHCP)->isChecked());
+    for (int id = IDC_IP_1; id <= IDC_GW_4; ++id) {
+        SCOPED_TRACE(id);
+        auto* field = DialogBuilder::Control<QLineEdit>(page, id);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->maxLength(), 3);
+        EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_TRUE(field->isEnabled());
+    }
+}
+
+TEST_F(TabIpSettingTest, ThirdDigitStaysInItsFieldWhileTheFocusWaitsInTheNext)
+{
+    Field(IDC_IP_2)->setText("55");
+    ClickInto(Field(IDC_IP_1));
+    Type("192");
+
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
+    EXPECT_EQ(Focus(), Field(IDC_IP_2));
+    EXPECT_EQ(Field(IDC_IP_2)->selectedText(), "55");
+    EXPECT_EQ(page->focusedFieldId, static_cast<std::uint32_t>(IDC_IP_2));
+}
+
+TEST_F(TabIpSettingTest, FullStopMovesOnAndIsEnteredNowhere)
+{
+    struct Case {
+        const char* typed;
+        Key fullStop;
+        int focusId;
+    };
+    const Case cases[] = {
+        {"10", {Qt::Key_Period, Qt::NoModifier, "main full stop"}, IDC_IP_2},
+        {"10", {Qt::Key_Period, Qt::KeypadModifier, "keypad decimal point"}, IDC_IP_2},
+        {"192", {Qt::Key_Period, Qt::NoModifier, "main full stop"}, IDC_IP_3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " then " + c.fullStop.name);
+        NewPage();
+        ClickInto(Field(IDC_IP_1));
+        Type(c.typed);
+        Press(c.fullStop.key, c.fullStop.modifiers);
+
+        EXPECT_EQ(Focus(), Field(c.focusId));
+        EXPECT_EQ(Field(IDC_IP_1)->text(), c.typed);
+        for (int id = IDC_IP_2; id <= IDC_GW_4; ++id)
+            EXPECT_TRUE(Field(id)->text().isEmpty()) << id;
+    }
+}
+
+TEST_F(TabIpSettingTest, FieldKeysMoveForwardAndCycleFromTheLastFieldToTheFirst)
+{
+    const Key keys[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab from the window system"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "Tab with Shift"},
+        {Qt::Key_Return, Qt::NoModifier, "Return"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Period, Qt::KeypadModifier, "keypad decimal point"},
+        {Qt::Key_Period, Qt::NoModifier, "main full stop"},
+    };
+    const std::pair<int, int> moves[] = {{IDC_IP_1, IDC_IP_2}, {IDC_GW_4, IDC_IP_1}};
+    QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
+    for (const Key& key : keys) {
+        for (const auto& [from, to] : moves) {
+            SCOPED_TRACE(std::string(key.name) + " in " + Field(from)->objectName().toStdString());
+            Field(to)->setText("7");
+            ClickInto(Field(from));
+            Press(key.key, key.modifiers);
+
+            EXPECT_EQ(Focus(), Field(to));
+            EXPECT_EQ(Field(to)->selectedText(), "7");
+            EXPECT_EQ(Field(from)->text(), "");
+            EXPECT_EQ(Field(to)->text(), "7");
+            Field(to)->clear();
+        }
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(exitClicks.count(), 0);
+}
+
+TEST_F(TabIpSettingTest, DeleteKeysDeleteWithoutMoving)
+{
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::KeypadModifier), Qt::KeyboardModifiers()}) {
+        SCOPED_TRACE(modifiers == Qt::KeypadModifier ? "keypad Delete, NumLock off" : "Delete");
+        Field(IDC_IP_1)->setText("12");
+        ClickInto(Field(IDC_IP_1));
+        Press(Qt::Key_Home);
+        PressWithText(Qt::Key_Delete, QString(QChar(0x7F)), modifiers);
+
+        EXPECT_EQ(Field(IDC_IP_1)->text(), "2");
+        EXPECT_EQ(Focus(), Field(IDC_IP_1));
+    }
+}
+
+TEST_F(TabIpSettingTest, DigitReplacesTwoSelectedCharactersWithoutMoving)
+{
+    Field(IDC_IP_1)->setText("12");
+    ClickInto(Field(IDC_GW_4));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Field(IDC_IP_1)->selectedText(), "12");
+    Type("7");
+
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "7");
+    EXPECT_EQ(Focus(), Field(IDC_IP_1));
+}
+
+TEST_F(TabIpSettingTest, DigitAtACaretBetweenTwoCharactersGoesInAndMovesOn)
+{
+    Field(IDC_IP_1)->setText("12");
+    ClickInto(Field(IDC_IP_1));
+    Press(Qt::Key_Left);
+    Type("5");
+
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "152");
+    EXPECT_EQ(Focus(), Field(IDC_IP_2));
+}
+
+TEST_F(TabIpSettingTest, FullFieldRefusesAFourthDigitAndKeepsTheFocus)
+{
+    Field(IDC_IP_1)->setText("123");
+    ClickInto(Field(IDC_IP_1));
+    Type("4");
+
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "123");
+    EXPECT_EQ(Focus(), Field(IDC_IP_1));
+}
+
+TEST_F(TabIpSettingTest, BackspaceNeverMoves)
+{
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"1", ""}, {"12", "1"}, {"123", "12"}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        Field(IDC_IP_1)->setText(before);
+        ClickInto(Field(IDC_IP_1));
+        Press(Qt::Key_Backspace);
+
+        EXPECT_EQ(Field(IDC_IP_1)->text(), after);
+        EXPECT_EQ(Focus(), Field(IDC_IP_1));
+    }
+}
+
+TEST_F(TabIpSettingTest, CtrlHIsABackspaceCharacterAndNeverMoves)
+{
+    Field(IDC_IP_1)->setText("12");
+    ClickInto(Field(IDC_IP_1));
+    PressWithText(Qt::Key_H, "\b", Qt::ControlModifier);
+
+    EXPECT_EQ(Focus(), Field(IDC_IP_1));
+}
+
+TEST_F(TabIpSettingTest, WithoutANextFieldEnterIsStillConsumedAndTabPassesOn)
+{
+    QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
+    ClickInto(Field(IDC_IP_1));
+    // No field has this id: the focus named no octet field.
+    page->focusedFieldId = IDC_USE_DHCP;
+    Press(Qt::Key_Return);
+    EXPECT_EQ(exitClicks.count(), 0);
+    EXPECT_EQ(Focus(), Field(IDC_IP_1));
+
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), exitButton);
+}
+
+TEST_F(TabIpSettingTest, LetterInAFieldOfTwoMovesOnYetIsRefused)
+{
+    Field(IDC_IP_1)->setText("12");
+    ClickInto(Field(IDC_IP_1));
+    Type("a");
+
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "12");
+    EXPECT_EQ(Focus(), Field(IDC_IP_2));
+    EXPECT_EQ(Field(IDC_IP_2)->text(), "");
+}
+
+TEST_F(TabIpSettingTest, EnterOnAnyControlOfThePageNeverReachesTheDialog)
+{
+    QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
+    for (QWidget* control : {static_cast<QWidget*>(Field(IDC_MASK_3)), static_cast<QWidget*>(UseDhcp())}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(control->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad Enter" : " Return"));
+            if (control == UseDhcp()) {
+                ClickUseDhcp();
+                ClickUseDhcp(); // unchecked again, the focus left on it
+            } else {
+                ClickInto(control);
+            }
+            Press(key);
+
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), 0);
+        }
+    }
+    EXPECT_EQ(exitClicks.count(), 0);
+}
+
+TEST_F(TabIpSettingTest, EscapeInAFieldReachesTheDialog)
+{
+    ClickInto(Field(IDC_IP_3));
+    Press(Qt::Key_Escape);
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(TabIpSettingTest, UseDhcpClickedTwiceLeavesTheFirstFieldNamedForTheNextMove)
+{
+    const Key keys[] = {{Qt::Key_Tab, Qt::NoModifier, "Tab"}, {Qt::Key_Return, Qt::NoModifier, "Return"}};
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.name);
+        NewPage();
+        ClickUseDhcp();
+        ClickUseDhcp();
+        ASSERT_EQ(Focus(), UseDhcp());
+        ASSERT_FALSE(UseDhcp()->isChecked());
+        Press(key.key, key.modifiers);
+
+        EXPECT_EQ(Focus(), Field(IDC_IP_2));
+    }
+}
+
+TEST_F(TabIpSettingTest, SpaceOnUseDhcpMovesOnFromTheNamedFieldOfTwoCharacters)
+{
+    ClickInto(Field(IDC_IP_3));
+    Type("12");
+    ClickUseDhcp();
+    ClickUseDhcp();
+    ASSERT_EQ(Focus(), UseDhcp());
+    Press(Qt::Key_Space);
+
+    EXPECT_EQ(Focus(), Field(IDC_IP_4));
+    EXPECT_EQ(Field(IDC_IP_3)->text(), "12");
+    // As on Windows, the box had the key before losing the focus: it is
+    // released, not left pressed, and not toggled.
+    EXPECT_FALSE(UseDhcp()->isDown());
+    EXPECT_FALSE(UseDhcp()->isChecked());
+}
+
+// Counts the key presses that reach a widget itself.
+class KeyPressCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        count += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+TEST_F(TabIpSettingTest, CharacterThatMovesOnStillGoesOnToTheDialogExactlyOnce)
+{
+    ClickInto(Field(IDC_IP_3));
+    Type("12");
+    ClickUseDhcp();
+    ClickUseDhcp();
+    KeyPressCounter dialogKeys;
+    dialog.installEventFilter(&dialogKeys);
+    Type("5"); // the check box has no use for it and lets it pass
+
+    EXPECT_EQ(Focus(), Field(IDC_IP_4));
+    EXPECT_EQ(dialogKeys.count, 1);
+    EXPECT_EQ(Field(IDC_IP_3)->text(), "12");
+}
+
+TEST_F(TabIpSettingTest, DisabledNextFieldLeavesTheFocusOnUseDhcpAndTheKeyConsumed)
+{
+    QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
+    ClickUseDhcp();
+    ASSERT_TRUE(UseDhcp()->isChecked());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Period}) {
+        SCOPED_TRACE(key);
+        Press(key);
+        EXPECT_EQ(Focus(), UseDhcp());
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(exitClicks.count(), 0);
+}
+
+TEST_F(TabIpSettingTest, UseDhcpSwitchesAllTwelveFieldsAndKeepsTheirTexts)
+{
+    Fill(kValidTexts);
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "unchecked");
+        ClickUseDhcp();
+        ASSERT_EQ(UseDhcp()->isChecked(), checked);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(Field(IDC_IP_1 + i)->isEnabled(), !checked) << i;
+            EXPECT_EQ(Field(IDC_IP_1 + i)->text(), kValidTexts[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+}
+
+TEST_F(TabIpSettingTest, UseDhcpBuildsTheDhcpFrameWhateverTheFieldsHold)
+{
+    const CommandFrame dhcp = MakeDhcpFrame();
+    const FieldTexts empty{"", "", "", "", "", "", "", "", "", "", "", ""};
+    const FieldTexts tooLarge{"999", "999", "999", "999", "999", "999", "999", "999", "999", "999", "999", "999"};
+    ClickUseDhcp();
+    for (const FieldTexts& texts : {empty, tooLarge}) {
+        SCOPED_TRACE(texts[0]);
+        Fill(texts);
+        page->frameBuffer.fill(0xEE);
+
+        ASSERT_TRUE(page->BuildNetworkFrame());
+        EXPECT_EQ(page->frameLength, 7);
+        EXPECT_TRUE(std::equal(dhcp.begin(), dhcp.end(), page->frameBuffer.begin()));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TabIpSettingTest, TwelveValidOctetsReplaceAnEarlierFrameWithTheStaticAddressFrame)
+{
+    ClickUseDhcp();
+    ASSERT_TRUE(page->BuildNetworkFrame());
+    ClickUseDhcp();
+    Fill(kValidTexts);
+
+    ASSERT_TRUE(page->BuildNetworkFrame());
+    const CommandFrame expected = MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
+    EXPECT_EQ(page->frameLength, 22);
+    EXPECT_EQ(CommandFrame(page->frameBuffer.begin(), page->frameBuffer.begin() + 22), expected);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TabIpSettingTest, BadFieldIsReportedOnceThenFocusedAndTheEarlierFrameKept)
+{
+    struct Case {
+        std::vector<std::pair<int, const char*>> changes;
+        int badId;
+    };
+    const Case cases[] = {
+        {{{IDC_MASK_2, ""}, {IDC_GW_1, "300"}}, IDC_MASK_2},
+        {{{IDC_IP_1, "256"}}, IDC_IP_1},
+        {{{IDC_GW_4, "-1"}}, IDC_GW_4},
+    };
+    ClickUseDhcp();
+    ASSERT_TRUE(page->BuildNetworkFrame());
+    const CommandFrame dhcp = MakeDhcpFrame();
+    ClickUseDhcp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Field(c.badId)->objectName().toStdString());
+        Fill(kValidTexts);
+        for (const auto& [id, text] : c.changes)
+            Field(id)->setText(text);
+        ClickInto(setButton);
+        messages.clear();
+
+        EXPECT_FALSE(page->BuildNetworkFrame());
+        EXPECT_EQ(messages, QStringList{"Please input range(0-255)"});
+        EXPECT_NE(focusDuringMessage, Field(c.badId));
+        EXPECT_EQ(Focus(), Field(c.badId));
+        EXPECT_FALSE(Field(c.badId)->hasSelectedText());
+        EXPECT_EQ(page->frameLength, 7);
+        EXPECT_TRUE(std::equal(dhcp.begin(), dhcp.end(), page->frameBuffer.begin()));
+    }
+}
+
+TEST_F(TabIpSettingTest, PastedTextIsCutToThreeCharacters)
+{
+    const std::pair<const char*, const char*> cases[] = {{"12345", "123"}, {"x-9z", "x-9"}, {"7", "7"}};
+    for (const auto& [pasted, kept] : cases) {
+        SCOPED_TRACE(pasted);
+        Field(IDC_IP_1)->clear();
+        ClickInto(Field(IDC_IP_1));
+        QApplication::clipboard()->setText(pasted);
+        Press(Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_EQ(Field(IDC_IP_1)->text(), kept);
+    }
+}
+
+TEST_F(TabIpSettingTest, FieldsHaveNamesAScreenReaderCanSpeak)
+{
+    const char* rows[] = {"IP address", "netmask", "GW address"};
+    for (int i = 0; i < 12; ++i) {
+        const QString expected = QString("%1, octet %2").arg(rows[i / 4]).arg(i % 4 + 1);
+        EXPECT_EQ(Field(IDC_IP_1 + i)->accessibleName(), expected);
+    }
+}
+
+TEST_F(TabIpSettingTest, TabBetweenTheDialogsButtonsNeverEntersThePage)
+{
+    exitButton->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Tab);
+        EXPECT_TRUE(Focus() == exitButton || Focus() == setButton) << Focus()->objectName().toStdString();
+    }
+}
+
+} // namespace

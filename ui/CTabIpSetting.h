@@ -1,0 +1,57 @@
+// The IP settings page: "Use DHCP" and the twelve octet fields. While the
+// user types, the page moves the focus from octet to octet; for "Set" it
+// turns its contents into the network frame or names the bad field.
+#pragma once
+
+#include "protocol/NetworkSettings.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QKeyEvent;
+class QLineEdit;
+
+class CTabIpSetting : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the page hidden; its owner lays it out and shows it.
+    explicit CTabIpSetting(QWidget* parent = nullptr);
+
+    // True with the DHCP or static-address frame in frameBuffer. False after
+    // telling the user about the first bad field and focusing it; the
+    // previous frame is kept then.
+    bool BuildNetworkFrame();
+
+    // Sees each key pressed on one of the page's controls (target) before
+    // the control and the main window do; true when the page consumed it.
+    bool PreTranslateMessage(QObject* target, QKeyEvent* event);
+
+    std::array<std::uint8_t, 1024> frameBuffer{};
+    std::int32_t frameLength = 0; // valid only after a successful build
+    std::uint32_t focusedFieldId = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void OnFieldSetFocus(unsigned id);
+    void OnUseDhcpClicked();
+
+    void NameFieldsForScreenReaders();
+    QLineEdit* Field(std::uint32_t id) const;
+    std::optional<std::uint32_t> FieldId(const QObject* control) const;
+    QLineEdit* NextField() const;
+    bool CharacterCompletesOctet() const;
+    void MoveOnTo(QLineEdit& field);
+    void DeliverNow(QObject* target, QKeyEvent* event);
+
+    std::array<QLineEdit*, kOctetFieldCount> fields{};
+    QCheckBox* useDhcp = nullptr;
+    bool delivering = false;
+};
