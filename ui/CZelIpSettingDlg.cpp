@@ -21,9 +21,9 @@
 
 namespace {
 
-// The push buttons in tab order; the pages and the tabs are never reached
-// with the Tab key.
-constexpr int kTabStops[] = {IDOK, IDC_SETTING, IDC_SET, IDC_DISPLAY};
+// The controls in template order. The Tab key stops at the push buttons
+// alone: the tabs take the focus only when clicked, the pages never.
+constexpr int kFocusOrder[] = {IDOK, IDC_SETTING, IDC_SET, IDC_TAB, IDC_DISPLAY};
 
 // How much smaller than the tab control each page is.
 constexpr int kPageWidthInset = 20;
@@ -54,10 +54,10 @@ void CZelIpSettingDlg::OnInitDialog()
 
     ipPage.setParent(this);
     soundPage.setParent(this);
-    PlacePages();
-
     tabControl->InsertItem(0, tr("IPSetting"));
     tabControl->InsertItem(1, tr("Sound"));
+    // Once the tabs exist, their row's height is known.
+    PlacePages();
     ipPage.show();
     DialogBuilder::Control(*this, IDOK)->setFocus();
 }
@@ -73,25 +73,22 @@ void CZelIpSettingDlg::PlacePages()
 
 bool CZelIpSettingDlg::focusNextPrevChild(bool next)
 {
-    std::vector<QWidget*> stops;
-    for (int id : kTabStops) {
-        QWidget* stop = DialogBuilder::Control(*this, id);
-        if (stop->isEnabled())
-            stops.push_back(stop);
+    const int count = static_cast<int>(std::size(kFocusOrder));
+    int at = next ? -1 : 0;
+    for (int i = 0; i < count; ++i) {
+        QWidget* control = DialogBuilder::Control(*this, kFocusOrder[i]);
+        if (control->isAncestorOf(focusWidget()) || control == focusWidget())
+            at = i;
     }
-    const auto current = std::find(stops.begin(), stops.end(), focusWidget());
-    std::size_t index = 0;
-    if (current != stops.end()) {
-        const std::size_t at = static_cast<std::size_t>(current - stops.begin());
-        index = next ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
-    } else if (focusWidget() == tabControl->TabBar()) {
-        // The tabs stand between "Set" and "Display" in the template.
-        index = static_cast<std::size_t>(std::find(stops.begin(), stops.end(),
-                                                   DialogBuilder::Control(*this, next ? IDC_DISPLAY : IDC_SET)) -
-                                         stops.begin()) % stops.size();
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((at + (next ? step : -step)) % count + count) % count;
+        QWidget* control = DialogBuilder::Control(*this, kFocusOrder[i]);
+        if (kFocusOrder[i] != IDC_TAB && control->isEnabled()) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
     }
-    stops[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return false;
 }
 
 void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kIdProperty[] = "controlId";
@@ -53,6 +55,15 @@ QLabel* CreateIcon(QWidget& window, const ControlTemplate& control)
     return label;
 }
 
+// A group box only frames the controls in it; it comes later in the
+// template than some of them, yet must not take their clicks.
+QGroupBox* CreateGroupBox(QWidget& window, const ControlTemplate& control)
+{
+    auto* box = new QGroupBox(Text(control.text), &window);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
 QPushButton* CreatePushButton(QWidget& window, const ControlTemplate& control)
 {
     auto* button = new QPushButton(Text(control.text), &window);
@@ -65,6 +76,13 @@ QLineEdit* CreateEdit(QWidget& window, const ControlTemplate& control)
     if (control.flags & kDigitsOnly)
         return new DigitLineEdit(&window);
     return new QLineEdit(&window);
+}
+
+bool HasCaption(const ControlTemplate& control)
+{
+    const bool textControl = control.kind == ControlKind::Label || control.kind == ControlKind::RadioButton ||
+                             control.kind == ControlKind::CheckBox;
+    return textControl && !(control.flags & kStaticEdge);
 }
 
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control)
@@ -97,6 +115,10 @@ void DialogBuilder::Build(QWidget& window, const DialogTemplate& dialogTemplate)
         // A list's template height includes its drop-down part.
         if (control.kind == ControlKind::DropDownList)
             place.setHeight(widget->sizeHint().height());
+        // The installed font may be wider than the one the template was
+        // laid out with: let a caption grow rather than cut it off.
+        if (HasCaption(control))
+            place.setWidth(std::max(place.width(), widget->sizeHint().width()));
         widget->setGeometry(place);
     }
 }
@@ -138,7 +160,7 @@ QWidget* DialogBuilder::CreateControl(QWidget& window, const ControlTemplate& co
     case ControlKind::PushButton:
         return CreatePushButton(window, control);
     case ControlKind::GroupBox:
-        return new QGroupBox(Text(control.text), &window);
+        return CreateGroupBox(window, control);
     case ControlKind::Label:
         return CreateLabel(window, control);
     case ControlKind::Icon:

@@ -53,6 +53,23 @@ TEST(DialogBuilder, PlacesControlsInDialogUnitsOfTheTemplateFont)
     EXPECT_EQ(fourByEight.height(), metrics.height());
 }
 
+TEST(DialogBuilder, EveryControlWithAnIdTakesTheClicksOnIt)
+{
+    for (const DialogTemplate* dialogTemplate :
+         {&MainTemplate(), &AboutTemplate(), &PortSettingsTemplate(), &TabIpTemplate(), &TabSoundTemplate()}) {
+        QDialog dialog;
+        DialogBuilder::Build(dialog, *dialogTemplate);
+        for (const ControlTemplate& control : dialogTemplate->controls) {
+            if (control.id == IDC_STATIC)
+                continue;
+            SCOPED_TRACE(control.objectName);
+            QWidget* widget = DialogBuilder::Control(dialog, control.id);
+            QWidget* hit = dialog.childAt(widget->geometry().center());
+            EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit));
+        }
+    }
+}
+
 TEST(DialogBuilder, TabOrderFollowsTemplateOrder)
 {
     QDialog dialog;
