@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -101,6 +104,25 @@ TEST_F(VirtualPrinterProgram, SaysWhatThePrinterDoesWithEachFrame)
                                 kRawLine, "network: DHCP",
                                 "network: static 192.168.0.10 netmask 255.255.255.0 gateway 192.168.0.1",
                                 "output type: buzzer", "output type: sound", "display: network information"}));
+    EXPECT_EQ(Finish(), 0);
+}
+
+TEST_F(VirtualPrinterProgram, WaitsForTheSenderToCloseThePortAfterTheLastFrame)
+{
+    Start({"--count", "1"});
+    const int fd = open(link_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const CommandFrame frame = MakeDisplayFrame();
+    ASSERT_EQ(write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    EXPECT_EQ(ReadLines(2).back(), "display: network information");
+
+    // A sender still waiting for its bytes to drain must not see the line
+    // hung up under it, which it would take for a failed send.
+    usleep(200'000);
+    int queued = -1;
+    EXPECT_EQ(ioctl(fd, TIOCOUTQ, &queued), 0) << std::strerror(errno);
+    EXPECT_EQ(tcdrain(fd), 0) << std::strerror(errno);
+    close(fd);
     EXPECT_EQ(Finish(), 0);
 }
 

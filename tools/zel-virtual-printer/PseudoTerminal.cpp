@@ -48,3 +48,8 @@ const std::string& PseudoTerminal::SlavePath() const
 {
     return slavePath_;
 }
+
+void PseudoTerminal::ReleaseSlave()
+{
+    slave_ = UniqueFd();
+}

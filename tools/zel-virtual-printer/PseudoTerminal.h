@@ -18,6 +18,10 @@ public:
     int Slave() const;
     const std::string& SlavePath() const;
 
+    // Closes our own slave descriptor, so that the master sees a hang-up
+    // once every sender has closed the port too.
+    void ReleaseSlave();
+
 private:
     PseudoTerminal(UniqueFd master, UniqueFd slave, std::string slavePath);
 

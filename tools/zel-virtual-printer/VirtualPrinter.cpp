@@ -13,9 +13,12 @@ namespace {
 // long will not be completed.
 constexpr int kIncompleteTimeoutMs = 500;
 
+// How long a sender may keep the port open after its last frame.
+constexpr int kSenderCloseTimeoutMs = 3000;
+
 } // namespace
 
-VirtualPrinter::VirtualPrinter(const PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
+VirtualPrinter::VirtualPrinter(PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
                                std::optional<std::size_t> frameLimit)
     : terminal_(terminal), stopFd_(stopFd), reporter_(reporter), frameLimit_(frameLimit)
 {
@@ -42,6 +45,7 @@ bool VirtualPrinter::Run(std::string& error)
             return true;
         }
     }
+    WaitForSenderToClose();
     return true;
 }
 
@@ -77,6 +81,16 @@ void VirtualPrinter::ReportPending()
 {
     if (const std::optional<DecodeResult> result = stream_.Flush(); result && !LimitReached())
         reporter_.Report(*result, settings_);
+}
+
+// Going away at once would hang up the line under a sender that is still
+// waiting for its bytes to drain, and it would report a failed send.
+void VirtualPrinter::WaitForSenderToClose()
+{
+    terminal_.ReleaseSlave();
+    pollfd master{terminal_.Master(), POLLHUP, 0};
+    while (poll(&master, 1, kSenderCloseTimeoutMs) < 0 && errno == EINTR) {
+    }
 }
 
 bool VirtualPrinter::LimitReached() const

@@ -15,12 +15,13 @@ class VirtualPrinter {
 public:
     // frameLimit: stop once that many frames are reported; without it,
     // run until stopFd becomes readable.
-    VirtualPrinter(const PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
+    VirtualPrinter(PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
                    std::optional<std::size_t> frameLimit);
 
     // Reads and reports until the limit or a stop; a frame cut short for
-    // longer than a moment is reported as incomplete. False, with error
-    // set, when the terminal cannot be read.
+    // longer than a moment is reported as incomplete. At the limit it waits
+    // a moment for the sender to close the port. False, with error set,
+    // when the terminal cannot be read.
     bool Run(std::string& error);
 
 private:
@@ -28,8 +29,9 @@ private:
     void ReportDecoded();
     void ReportPending();
     bool LimitReached() const;
+    void WaitForSenderToClose();
 
-    const PseudoTerminal& terminal_;
+    PseudoTerminal& terminal_;
     int stopFd_;
     FrameReporter& reporter_;
     std::optional<std::size_t> frameLimit_;

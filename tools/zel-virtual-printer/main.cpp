@@ -84,7 +84,7 @@ int RunPrinter(const Options& options)
     const std::optional<StopSignals> stop = StopSignals::Install(error);
     if (!stop)
         return Fail(error);
-    const std::optional<PseudoTerminal> terminal = PseudoTerminal::Open(error);
+    std::optional<PseudoTerminal> terminal = PseudoTerminal::Open(error);
     if (!terminal)
         return Fail(error);
     const std::optional<PortLink> link =
