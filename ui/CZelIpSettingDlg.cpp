@@ -4,6 +4,7 @@
 #include "ui/CPortSettingDlg.h"
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramIcon.h"
 #include "ui/TabControl.h"
 
 #include "output/CPrintOut.h"
@@ -33,7 +34,7 @@ constexpr int kPageHeightInset = 40;
 } // namespace
 
 CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
-    : icon(QApplication::windowIcon())
+    : icon(ProgramIcon())
     , sources(std::move(sources))
 {
     DialogBuilder::Build(*this, MainTemplate());

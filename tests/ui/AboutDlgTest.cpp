@@ -1,4 +1,5 @@
 // The About entry of the main window's context menu and the About box.
+#include "tests/ui/LayoutChecks.h"
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/NextModal.h"
@@ -106,12 +107,15 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
         QString caption;
         QStringList texts;
         QString okText;
+        bool iconShown = false;
         QPoint offCentre;
         bool ownerBlocked = false;
         const NextModal about("CAboutDlg", [&](QWidget& box) {
             caption = box.windowTitle();
             texts = LabelTexts(box);
             okText = DialogBuilder::Control<QPushButton>(box, IDOK)->text();
+            iconShown = !box.findChild<QLabel*>("IDR_MAINFRAME")->pixmap().isNull();
+            ExpectControlsInside(box);
             offCentre = box.frameGeometry().center() - driver.window.frameGeometry().center();
             ownerBlocked = QApplication::activeModalWidget() == &box && box.parentWidget() == &driver.window;
             close(box);
@@ -128,6 +132,7 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
         EXPECT_EQ(texts[0], "ZelIpSetting, Version 1.0");
         EXPECT_FALSE(texts[1].isEmpty());
         EXPECT_EQ(okText, "OK");
+        EXPECT_TRUE(iconShown);
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
         EXPECT_TRUE(ownerBlocked);
         EXPECT_TRUE(driver.window.isVisible());

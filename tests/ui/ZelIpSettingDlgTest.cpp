@@ -1,5 +1,6 @@
 // The main window driven as a person would, with a kernel pseudo-terminal
 // as the port that the frames go to.
+#include "tests/ui/LayoutChecks.h"
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/QtPrinters.h"
 
@@ -84,10 +85,16 @@ TEST_F(ZelIpSettingDlgTest, StartsWithNoDestinationTheIpTabAndTheFocusOnExit)
     EXPECT_FALSE(Window().soundPage.isVisible());
     EXPECT_TRUE(Button(IDC_DISPLAY)->isEnabled());
     EXPECT_EQ(Focus(), Button(IDOK));
+    EXPECT_FALSE(Window().windowIcon().pixmap(32).isNull());
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
     EXPECT_EQ(Window().size(), Window().minimumSize());
     const QPoint offCentre = Window().frameGeometry().center() - Window().screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+}
+
+TEST_F(ZelIpSettingDlgTest, ControlsLieInsideTheWindow)
+{
+    ExpectControlsInside(Window());
 }
 
 TEST_F(ZelIpSettingDlgTest, PagesLieInTheTabControlBelowItsTabs)
