@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
