@@ -36,7 +36,7 @@ const DialogTemplate& AboutTemplate()
         {
             {IDC_STATIC, "IDR_MAINFRAME", Icon, "", 14, 14, 20, 20, 0},
             {IDC_STATIC, nullptr, Label, "ZelIpSetting, Version 1.0", 42, 14, 114, 8, 0},
-            {IDC_STATIC, nullptr, Label, "Network set-up for ZEL braille printers", 42, 26, 114, 8, 0},
+            {IDC_STATIC, nullptr, Label, "For ZEL-Series braille printers", 42, 26, 114, 8, 0},
             {IDOK, "IDOK", PushButton, "OK", 113, 41, 50, 14, kDefaultButton | kTabStop},
         }};
     return about;

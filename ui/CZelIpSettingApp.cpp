@@ -1,20 +1,7 @@
 #include "ui/CZelIpSettingApp.h"
 
 #include "ui/CZelIpSettingDlg.h"
-
-#include <QIcon>
-
-namespace {
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/zelipsetting-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
+#include "ui/ProgramIcon.h"
 
 CZelIpSettingApp::CZelIpSettingApp(int& argc, char** argv)
     : application(argc, argv)

@@ -4,6 +4,7 @@
 #include "ui/CPortSettingDlg.h"
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramIcon.h"
 #include "ui/TabControl.h"
 
 #include "output/CPrintOut.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -32,7 +34,7 @@ constexpr int kPageHeightInset = 40;
 } // namespace
 
 CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
-    : icon(QApplication::windowIcon())
+    : icon(ProgramIcon())
     , sources(std::move(sources))
 {
     DialogBuilder::Build(*this, MainTemplate());
@@ -100,6 +102,20 @@ void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(tr("Version Info ZelIpSetting(&A)..."), this, [this] { OnSysCommand(IDM_ABOUTBOX); });
     menu.exec(event->globalPos());
+}
+
+void CZelIpSettingDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Keyboards without a Menu key open the context menu with Shift+F10,
+    // on the focus widget as the Menu key would.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QWidget* focus = focusWidget() ? focusWidget() : this;
+        const QPoint centre = focus->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+        QApplication::sendEvent(focus, &request);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CZelIpSettingDlg::OnSysCommand(int id)

@@ -1,6 +1,7 @@
 #include "ui/DialogBuilder.h"
 
 #include "ui/DigitLineEdit.h"
+#include "ui/ProgramIcon.h"
 #include "ui/SortedComboBox.h"
 #include "ui/TabControl.h"
 
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,7 +51,7 @@ QLabel* CreateIcon(QWidget& window, const ControlTemplate& control)
 {
     auto* label = new QLabel(&window);
     const QRect area = DialogBuilder::ToPixels(window.font(), {0, 0, control.width, control.height});
-    label->setPixmap(QApplication::windowIcon().pixmap(area.size()));
+    label->setPixmap(ProgramIcon().pixmap(area.size()));
     return label;
 }
 

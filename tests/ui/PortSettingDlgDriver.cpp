@@ -1,5 +1,7 @@
 #include "tests/ui/PortSettingDlgDriver.h"
 
+#include "tests/ui/GuardedExec.h"
+
 #include "ui/DialogBuilder.h"
 
 #include "res/ResourceIds.h"
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,22 +29,7 @@ void PortSettingDlgDriver::Open()
 
 int PortSettingDlgDriver::Exec(const std::function<void()>& interaction)
 {
-    QTimer::singleShot(0, &dialog, [&] {
-        dialog.activateWindow();
-        if (QTest::qWaitForWindowActive(&dialog))
-            interaction();
-    });
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
-        timedOut = true;
-        dialog.reject();
-    });
-    guard.start(10'000);
-    const int result = dialog.exec();
-    EXPECT_FALSE(timedOut) << "the dialog was still open after 10 s";
-    return result;
+    return GuardedExec(dialog, interaction);
 }
 
 QRadioButton* PortSettingDlgDriver::DirectPort() const

@@ -1,0 +1,9 @@
+// What a person would find off in a window's layout.
+#pragma once
+
+class QWidget;
+
+// Every visible control of window shows what it needs of itself (its size
+// hint, where its place is larger) inside the window, so that no text is
+// cut off at the window's edge.
+void ExpectControlsInside(const QWidget& window);

@@ -1,0 +1,74 @@
+// Drives the main window as a person would: keys to the focus widget,
+// mouse clicks, modal dialogs answered from inside their own loops. The
+// messages the window shows are recorded instead of waiting for a click.
+#pragma once
+
+#include "ui/CZelIpSettingDlg.h"
+#include "ui/DialogBuilder.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class QTabBar;
+
+class MainWindowDriver {
+public:
+    explicit MainWindowDriver(DestinationSources sources);
+    ~MainWindowDriver();
+    MainWindowDriver(const MainWindowDriver&) = delete;
+    MainWindowDriver& operator=(const MainWindowDriver&) = delete;
+
+    // Shows the window without blocking and activates it.
+    void Open();
+    // Makes the window active again, as a window manager does when a
+    // dialog above it closes; the offscreen platform does not.
+    void Activate();
+
+    // Runs the window modally, as the program does, with interaction run
+    // inside its loop. A window still open after 10 s is rejected and the
+    // test fails.
+    int Exec(const std::function<void()>& interaction);
+
+    template <class Widget = QWidget>
+    Widget* Control(int id) const
+    {
+        return DialogBuilder::Control<Widget>(window, id);
+    }
+    template <class Widget = QWidget>
+    Widget* IpControl(int id) const
+    {
+        return DialogBuilder::Control<Widget>(window.ipPage, id);
+    }
+    template <class Widget = QWidget>
+    Widget* SoundControl(int id) const
+    {
+        return DialogBuilder::Control<Widget>(window.soundPage, id);
+    }
+    QTabBar* Tabs() const;
+    QString OutputType() const;
+    QString OutputName() const;
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Characters one by one, each as a key press with its text.
+    void Type(const std::string& text);
+    static void Click(QWidget* widget);
+    // The left mouse button on the control with that id.
+    void Click(int id) { Click(Control(id)); }
+    void ClickTab(int index);
+
+    // Presses "Setting..." and runs interaction on the port settings dialog.
+    // False when the dialog never opened.
+    bool RunSetting(const std::function<void(QWidget& dialog)>& interaction);
+    // Through "Setting...": the named port (directToPort 1) or printer (0),
+    // picked with the keys and confirmed with Enter.
+    void ChooseDestination(int directToPort, const QString& name);
+
+    // Every message the window has shown so far, in order.
+    QStringList messages;
+    // Runs inside each message, while it would be on screen.
+    std::function<void(const QString& text)> onMessage;
+
+    CZelIpSettingDlg window;
+};

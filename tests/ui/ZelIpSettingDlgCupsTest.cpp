@@ -1,0 +1,90 @@
+// The main window sending through the private cupsd of the test fixture
+// (CUPS_SERVER), whose raw queue Zel captures each job's bytes.
+#include "tests/ui/MainWindowDriver.h"
+#include "tests/ui/QtPrinters.h"
+
+#include "tests/fixtures/CupsJobs.h"
+
+#include "output/DestinationLists.h"
+#include "protocol/CommandFrames.h"
+#include "res/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QString kDisplayInformation =
+    "The network information is output to the 7-segment of the Braille printer.\nPlease check the 7-segment display.";
+
+DestinationList NoPorts()
+{
+    return {true, {}, {}};
+}
+
+// Sends with click and expects one raw job titled "Firmware Data" in Zel
+// holding exactly frame.
+void ExpectJob(const std::function<void()>& click, const CommandFrame& frame)
+{
+    const int before = NewestJobId("Zel");
+    click();
+    const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
+    ASSERT_TRUE(job.has_value()) << "no job reached the queue";
+    EXPECT_EQ(job->title, "Firmware Data");
+    EXPECT_EQ(job->state, 9);
+    EXPECT_EQ(TakeCapture("zel.bin"), frame);
+}
+
+class ZelIpSettingDlgCupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TakeCapture("zel.bin");
+        driver.Open();
+    }
+
+    void TearDown() override { CancelAllJobs("Zel"); }
+
+    MainWindowDriver driver{{NoPorts, [] {
+                                 DestinationList printers = EnumeratePrinters();
+                                 printers.names.push_back("NoSuchQueue");
+                                 return printers;
+                             }}};
+};
+
+TEST_F(ZelIpSettingDlgCupsTest, SoundAndDisplayFramesArriveAsRawJobsTitledFirmwareData)
+{
+    driver.ChooseDestination(0, "Zel");
+    {
+        SCOPED_TRACE("Set on the Sound page, Sound chosen");
+        driver.ClickTab(1);
+        driver.Click(driver.SoundControl(IDC_SOUND));
+        ExpectJob([this] { driver.Click(IDC_SET); }, MakeOutputTypeFrame(false));
+    }
+    {
+        SCOPED_TRACE("Display");
+        driver.ClickTab(0);
+        ExpectJob([this] { driver.Click(IDC_DISPLAY); }, MakeDisplayFrame());
+    }
+    EXPECT_EQ(driver.messages, QStringList{kDisplayInformation});
+}
+
+TEST_F(ZelIpSettingDlgCupsTest, PrinterUnknownToTheServerSaysFailledOnceAndTheWindowGoesOn)
+{
+    driver.ChooseDestination(0, "NoSuchQueue");
+    driver.Click(driver.IpControl(IDC_USE_DHCP));
+    driver.Click(IDC_SET);
+
+    EXPECT_EQ(driver.messages, QStringList{"failled"});
+    EXPECT_EQ(driver.OutputType(), "Output to printer driver");
+    EXPECT_EQ(driver.OutputName(), "NoSuchQueue");
+    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+
+    driver.messages.clear();
+    driver.ChooseDestination(0, "Zel");
+    ExpectJob([this] { driver.Click(IDC_SET); }, MakeDhcpFrame());
+    EXPECT_TRUE(driver.messages.isEmpty());
+}
+
+} // namespace

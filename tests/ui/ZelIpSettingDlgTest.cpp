@@ -1,0 +1,413 @@
+// The main window driven as a person would, with a kernel pseudo-terminal
+// as the port that the frames go to.
+#include "tests/ui/LayoutChecks.h"
+#include "tests/ui/MainWindowDriver.h"
+#include "tests/ui/QtPrinters.h"
+
+#include "tests/fixtures/PseudoTerminal.h"
+
+#include "protocol/CommandFrames.h"
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kSelectDestination = "Please select output destination.";
+const QString kDisplayInformation =
+    "The network information is output to the 7-segment of the Braille printer.\nPlease check the 7-segment display.";
+const QString kRange = "Please input range(0-255)";
+const QString kFailled = "failled";
+const QString kMissingPort = "/dev/zel-no-such-port";
+
+DestinationSources Sources(std::vector<std::string> ports, std::vector<std::string> printers)
+{
+    return {[ports] { return DestinationList{true, ports, {}}; },
+            [printers] { return DestinationList{true, printers, {}}; }};
+}
+
+class ZelIpSettingDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { Restart(); }
+
+    // A new main window, as the program shows it at start.
+    void Restart()
+    {
+        driver.reset();
+        driver = std::make_unique<MainWindowDriver>(
+            Sources({pty.SlavePath(), kMissingPort.toStdString()}, {"Zel", "Office"}));
+        driver->Open();
+    }
+
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    QWidget* Button(int id) const { return driver->Control(id); }
+    QLineEdit* Field(int id) const { return driver->IpControl<QLineEdit>(id); }
+    CZelIpSettingDlg& Window() const { return driver->window; }
+
+    void ChoosePty() const { driver->ChooseDestination(1, QString::fromStdString(pty.SlavePath())); }
+
+    void FillFields(const std::vector<const char*>& texts) const
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            Field(IDC_IP_1 + static_cast<int>(i))->setText(texts[i]);
+    }
+
+    PseudoTerminal pty;
+    std::unique_ptr<MainWindowDriver> driver;
+};
+
+TEST_F(ZelIpSettingDlgTest, StartsWithNoDestinationTheIpTabAndTheFocusOnExit)
+{
+    EXPECT_EQ(Window().windowTitle(), "Setting for ZEL-Series Printer");
+    EXPECT_EQ(driver->OutputType(), "");
+    EXPECT_EQ(driver->OutputName(), "");
+    EXPECT_TRUE(Window().destination.name.empty());
+    ASSERT_EQ(driver->Tabs()->count(), 2);
+    EXPECT_EQ(driver->Tabs()->tabText(0), "IPSetting");
+    EXPECT_EQ(driver->Tabs()->tabText(1), "Sound");
+    EXPECT_EQ(driver->Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(Window().ipPage.isVisible());
+    EXPECT_FALSE(Window().soundPage.isVisible());
+    EXPECT_TRUE(Button(IDC_DISPLAY)->isEnabled());
+    EXPECT_EQ(Focus(), Button(IDOK));
+    EXPECT_FALSE(Window().windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
+    EXPECT_EQ(Window().size(), Window().minimumSize());
+    const QPoint offCentre = Window().frameGeometry().center() - Window().screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+}
+
+TEST_F(ZelIpSettingDlgTest, ControlsLieInsideTheWindow)
+{
+    ExpectControlsInside(Window());
+}
+
+TEST_F(ZelIpSettingDlgTest, PagesLieInTheTabControlBelowItsTabs)
+{
+    const QRect tabControl = Button(IDC_TAB)->geometry();
+    const int tabsBottom = Button(IDC_TAB)->mapTo(&Window(), driver->Tabs()->geometry().bottomLeft()).y();
+    for (const QWidget* page : {static_cast<QWidget*>(&Window().ipPage), static_cast<QWidget*>(&Window().soundPage)}) {
+        SCOPED_TRACE(page->metaObject()->className());
+        EXPECT_EQ(page->parentWidget(), &Window());
+        EXPECT_EQ(page->x(), tabControl.x());
+        EXPECT_GT(page->y(), tabsBottom);
+        EXPECT_EQ(page->width(), tabControl.width() - 20);
+        EXPECT_EQ(page->height(), tabControl.height() - 40);
+    }
+}
+
+TEST_F(ZelIpSettingDlgTest, TabCyclesThroughTheFourButtonsAndNeverIntoThePages)
+{
+    struct Case {
+        const char* what;
+        int tab;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"Tab", 0, Qt::Key_Tab, Qt::NoModifier, {IDC_SETTING, IDC_SET, IDC_DISPLAY, IDOK, IDC_SETTING}},
+        {"Shift+Tab from the window system", 0, Qt::Key_Backtab, Qt::ShiftModifier,
+         {IDC_DISPLAY, IDC_SET, IDC_SETTING, IDOK, IDC_DISPLAY}},
+        {"Tab with Shift", 0, Qt::Key_Tab, Qt::ShiftModifier, {IDC_DISPLAY, IDC_SET, IDC_SETTING, IDOK}},
+        {"Tab on the Sound tab, Display disabled", 1, Qt::Key_Tab, Qt::NoModifier,
+         {IDC_SETTING, IDC_SET, IDOK, IDC_SETTING}},
+        {"Shift+Tab on the Sound tab", 1, Qt::Key_Backtab, Qt::ShiftModifier, {IDC_SET, IDC_SETTING, IDOK, IDC_SET}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        driver->ClickTab(c.tab);
+        Button(IDOK)->setFocus();
+        for (const int id : c.order) {
+            driver->Press(c.key, c.modifiers);
+            EXPECT_EQ(Focus(), Button(id)) << "expected " << Button(id)->objectName().toStdString() << ", got "
+                                          << (Focus() ? Focus()->objectName().toStdString() : "nothing");
+        }
+    }
+}
+
+TEST_F(ZelIpSettingDlgTest, TabFromTheClickedTabsGoesOnToDisplayAndBackToSet)
+{
+    const std::pair<Qt::Key, int> cases[] = {{Qt::Key_Tab, IDC_DISPLAY}, {Qt::Key_Backtab, IDC_SET}};
+    for (const auto& [key, id] : cases) {
+        SCOPED_TRACE(key);
+        driver->ClickTab(0);
+        ASSERT_EQ(Focus(), driver->Tabs());
+        driver->Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(Focus(), Button(id));
+    }
+}
+
+TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MainWindowDriver&)> act;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter at start", [](MainWindowDriver& d) { d.Press(Qt::Key_Return); }, QDialog::Accepted},
+        {"keypad Enter at start", [](MainWindowDriver& d) { d.Press(Qt::Key_Enter, Qt::KeypadModifier); },
+         QDialog::Accepted},
+        {"Exit clicked", [](MainWindowDriver& d) { d.Click(IDOK); }, QDialog::Accepted},
+        {"Enter on the clicked tabs",
+         [](MainWindowDriver& d) {
+             d.ClickTab(1);
+             d.Press(Qt::Key_Return);
+         },
+         QDialog::Accepted},
+        {"Escape at start", [](MainWindowDriver& d) { d.Press(Qt::Key_Escape); }, QDialog::Rejected},
+        {"Escape in a field of the IP page",
+         [](MainWindowDriver& d) {
+             d.Click(d.IpControl(IDC_IP_1));
+             d.Type("12");
+             d.Press(Qt::Key_Escape);
+         },
+         QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Window().hide();
+        EXPECT_EQ(driver->Exec([&] { c.act(*driver); }), c.result);
+        EXPECT_TRUE(driver->messages.isEmpty());
+    }
+}
+
+TEST_F(ZelIpSettingDlgTest, SetAndDisplayWithoutDestinationOnlyAskForOne)
+{
+    for (const int id : {IDC_SET, IDC_DISPLAY}) {
+        SCOPED_TRACE(Button(id)->objectName().toStdString());
+        Restart();
+        FillFields({"999", "", "abc"});
+        driver->Click(id);
+
+        EXPECT_EQ(driver->messages, QStringList{kSelectDestination});
+        EXPECT_EQ(Focus(), Button(id));
+    }
+    EXPECT_TRUE(pty.ReadSent().empty());
+}
+
+TEST_F(ZelIpSettingDlgTest, SettingEndedWithOkShowsTheChosenDestination)
+{
+    struct Case {
+        int directToPort;
+        QString name;
+        QString type;
+    };
+    const Case cases[] = {
+        {1, QString::fromStdString(pty.SlavePath()), "Output directly to port"},
+        {0, "Zel", "Output to printer driver"},
+        {1, kMissingPort, "Output directly to port"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        driver->ChooseDestination(c.directToPort, c.name);
+
+        EXPECT_EQ(driver->OutputType(), c.type);
+        EXPECT_EQ(driver->OutputName(), c.name);
+        EXPECT_EQ(Window().destination.directToPort, c.directToPort);
+        EXPECT_EQ(Window().destination.name, c.name.toStdString());
+        EXPECT_TRUE(driver->messages.isEmpty());
+    }
+}
+
+TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
+{
+    const std::pair<const char*, std::function<void(QWidget&)>> endings[] = {
+        {"Cancel", [](QWidget& dialog) { MainWindowDriver::Click(DialogBuilder::Control(dialog, IDCANCEL)); }},
+        {"Escape", [](QWidget& dialog) { QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape); }},
+        {"closed", [](QWidget& dialog) { dialog.close(); }},
+    };
+    ChoosePty();
+    for (const auto& [what, end] : endings) {
+        SCOPED_TRACE(what);
+        const bool opened = driver->RunSetting([&end](QWidget& dialog) {
+            MainWindowDriver::Click(DialogBuilder::Control(dialog, IDC_PRINTER_DRIVER));
+            DialogBuilder::Control<QComboBox>(dialog, IDC_PRINTER_LIST)->setCurrentIndex(0);
+            end(dialog);
+        });
+        ASSERT_TRUE(opened);
+
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_EQ(driver->OutputType(), "Output directly to port");
+        EXPECT_EQ(driver->OutputName(), QString::fromStdString(pty.SlavePath()));
+        EXPECT_EQ(Window().destination.directToPort, 1);
+        EXPECT_EQ(Window().destination.name, pty.SlavePath());
+    }
+    driver->Click(IDC_DISPLAY);
+    EXPECT_EQ(pty.ReadSent(), MakeDisplayFrame());
+}
+
+TEST_F(ZelIpSettingDlgTest, SoundTabShowsItsPageDisablesDisplayAndKeepsTheIpFields)
+{
+    driver->Click(Field(IDC_IP_1));
+    driver->Type("1921");
+    const auto expectTab = [this](int tab) {
+        EXPECT_EQ(driver->Tabs()->currentIndex(), tab);
+        EXPECT_EQ(Window().ipPage.isVisible(), tab == 0);
+        EXPECT_EQ(Window().soundPage.isVisible(), tab == 1);
+        EXPECT_EQ(Button(IDC_DISPLAY)->isEnabled(), tab == 0);
+    };
+    driver->ClickTab(1);
+    expectTab(1);
+    driver->ClickTab(0);
+    expectTab(0);
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
+    EXPECT_EQ(Field(IDC_IP_2)->text(), "1");
+
+    ASSERT_EQ(Focus(), driver->Tabs());
+    driver->Press(Qt::Key_Right);
+    expectTab(1);
+    driver->Press(Qt::Key_Left);
+    expectTab(0);
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
+    EXPECT_EQ(Field(IDC_IP_2)->text(), "1");
+}
+
+TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNothing)
+{
+    ChoosePty();
+    FillFields({"192", "168", "0", "10", "255", "", "255", "0", "300", "168", "0", "1"});
+    driver->Click(IDC_SET);
+
+    EXPECT_EQ(driver->messages, QStringList{kRange});
+    EXPECT_EQ(Focus(), Field(IDC_MASK_2));
+    EXPECT_TRUE(pty.ReadSent().empty());
+}
+
+TEST_F(ZelIpSettingDlgTest, DisplayShowsTheInformationAndSendsOnlyAfterIt)
+{
+    ChoosePty();
+    std::vector<std::uint8_t> sentDuringMessage{0xFF};
+    driver->onMessage = [&](const QString&) { sentDuringMessage = pty.ReadSent(); };
+    driver->Click(IDC_DISPLAY);
+
+    EXPECT_EQ(driver->messages, QStringList{kDisplayInformation});
+    EXPECT_TRUE(sentDuringMessage.empty());
+    EXPECT_EQ(pty.ReadSent(), MakeDisplayFrame());
+}
+
+TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> clicks;
+        bool buzzer;
+    };
+    const Case cases[] = {
+        {"as started", {}, true},
+        {"Sound clicked", {IDC_SOUND}, false},
+        {"Sound, then Buzzer clicked", {IDC_SOUND, IDC_BUZZER}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ChoosePty();
+        driver->ClickTab(1);
+        for (const int id : c.clicks)
+            driver->Click(driver->SoundControl(id));
+        driver->Click(IDC_SET);
+        driver->Click(IDC_SET);
+
+        CommandFrame twice = MakeOutputTypeFrame(c.buzzer);
+        twice.insert(twice.end(), twice.begin(), twice.end());
+        EXPECT_EQ(pty.ReadSent(), twice);
+        EXPECT_TRUE(driver->messages.isEmpty());
+    }
+}
+
+TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
+{
+    driver->ChooseDestination(1, kMissingPort);
+    driver->Click(driver->IpControl(IDC_USE_DHCP));
+    driver->Click(IDC_SET);
+
+    EXPECT_EQ(driver->messages, QStringList{kFailled});
+    EXPECT_EQ(driver->OutputType(), "Output directly to port");
+    EXPECT_EQ(driver->OutputName(), kMissingPort);
+    EXPECT_EQ(Window().destination.name, kMissingPort.toStdString());
+
+    driver->messages.clear();
+    driver->Click(IDC_DISPLAY);
+    EXPECT_EQ(driver->messages, (QStringList{kDisplayInformation, kFailled}));
+
+    driver->messages.clear();
+    ChoosePty();
+    driver->Click(IDC_SET);
+    EXPECT_TRUE(driver->messages.isEmpty());
+    EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+}
+
+TEST_F(ZelIpSettingDlgTest, StaticAddressTypedKeyByKeyArrivesUnchangedOnTheConfiguredLine)
+{
+    ChoosePty();
+    driver->Click(Field(IDC_IP_1));
+    driver->Type("1921680.10.2552552550.1921680.1");
+    driver->Click(IDC_SET);
+
+    const CommandFrame expected{0x01, 0x11, 0x00, 0x1B, 0x1B, 0x4C, 0xC0, 0xA8, 0x00, 0x0A, 0xFF,
+                                0xFF, 0xFF, 0x00, 0xC0, 0xA8, 0x00, 0x01, 0x1B, 0x1B, 0x4E, 0x00};
+    EXPECT_EQ(pty.ReadSent(), expected);
+    EXPECT_TRUE(driver->messages.isEmpty());
+
+    const termios line = pty.LineSettings();
+    EXPECT_EQ(cfgetospeed(&line), B9600);
+    EXPECT_EQ(cfgetispeed(&line), B9600);
+    EXPECT_EQ(line.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_FALSE(line.c_cflag & PARENB);
+    EXPECT_FALSE(line.c_cflag & CSTOPB);
+    EXPECT_TRUE(line.c_iflag & IXON);
+    EXPECT_FALSE(line.c_oflag & OPOST);
+    EXPECT_FALSE(line.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+}
+
+TEST_F(ZelIpSettingDlgTest, UseDhcpSendsTheDhcpFrameWhateverTheFieldsHold)
+{
+    ChoosePty();
+    FillFields({"999", "", "-5"});
+    driver->Click(driver->IpControl(IDC_USE_DHCP));
+    driver->Click(IDC_SET);
+
+    EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+    EXPECT_TRUE(driver->messages.isEmpty());
+}
+
+TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Each in a folder of its own: a cut name must not name the other one.
+    for (const int length : {99, 150}) {
+        SCOPED_TRACE(length);
+        const QString folder = dir.path() + QString("/%1/").arg(length);
+        std::filesystem::create_directory(folder.toStdString());
+        const QString name = folder + QString(length - folder.size(), u'p');
+        std::filesystem::create_symlink(pty.SlavePath(), name.toStdString());
+        MainWindowDriver longNames(Sources({name.toStdString()}, {}));
+        longNames.Open();
+        longNames.ChooseDestination(1, name);
+        longNames.Click(longNames.IpControl(IDC_USE_DHCP));
+        longNames.Click(IDC_SET);
+
+        EXPECT_EQ(longNames.OutputName(), name);
+        EXPECT_TRUE(longNames.messages.isEmpty()) << longNames.messages.join(", ").toStdString();
+        EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+    }
+}
+
+} // namespace

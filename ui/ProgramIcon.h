@@ -1,0 +1,6 @@
+// The program's icon (IDR_MAINFRAME), in every size it is drawn in.
+#pragma once
+
+#include <QIcon>
+
+QIcon ProgramIcon();
