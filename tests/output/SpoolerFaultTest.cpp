@@ -27,6 +27,15 @@ void ExpectRefused(const OutputAttempt& attempt, int result, int status, const s
     EXPECT_NE(attempt.message.find(advice), std::string::npos) << attempt.message;
 }
 
+// The job the send created was cancelled again, and nothing is left active.
+void ExpectJobCancelled(const std::string& queue, int newestJobBefore)
+{
+    const std::optional<CupsJob> job = WaitForFinishedJob(queue, newestJobBefore);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
+    EXPECT_EQ(ActiveJobCount(queue), 0);
+}
+
 OutputAttempt AttemptPrint(const std::string& queue, const OutputPlatform& platform = OutputPlatform::Real())
 {
     return AttemptOutput(0, queue, MakeDisplayFrame(), platform);
@@ -117,11 +126,7 @@ TEST(SpoolerFault, DocumentThatCannotBeStartedLeavesNoJobBehind)
     EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     EXPECT_NE(attempt.message.find("Cannot print to Zel"), std::string::npos) << attempt.message;
-
-    const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
-    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+    ExpectJobCancelled("Zel", before);
 }
 
 // cupsd 2.4 takes raw data on every local queue, with or without a driver,
@@ -147,11 +152,8 @@ TEST(SpoolerFault, QueueThatRefusesTheDataPointsToThePort)
     EXPECT_NE(attempt.message.find("does not take raw data"), std::string::npos) << attempt.message;
     EXPECT_NE(attempt.message.find("directly to the printer's port"), std::string::npos) << attempt.message;
 
-    // The job was created before its document was refused: it is cancelled.
-    const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
-    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+    // The job was created before its document was refused.
+    ExpectJobCancelled("Zel", before);
 }
 
 } // namespace
