@@ -106,7 +106,7 @@ int CPrintOut::OpenPort(const std::string& name)
 {
     handle.fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle.fd < 0)
-        return RecordPortFailure(kCannotOpen, errno, "cannot open " + name);
+        return RecordOpenFailure(errno, "cannot open " + name);
     handle.terminal = isatty(handle.fd);
     int result = LockPort();
     if (result == kOk && handle.terminal)
@@ -121,9 +121,9 @@ int CPrintOut::LockPort()
     // Non-blocking: a port held by another program is an error to report,
     // not something to wait for.
     if (flock(handle.fd, LOCK_EX | LOCK_NB) != 0)
-        return RecordPortFailure(kCannotOpen, errno, "cannot lock " + failure.destination);
+        return RecordOpenFailure(errno, "cannot lock " + failure.destination);
     if (handle.terminal && ioctl(handle.fd, TIOCEXCL) != 0)
-        return RecordPortFailure(kCannotOpen, errno, "cannot get exclusive use of " + failure.destination);
+        return RecordOpenFailure(errno, "cannot get exclusive use of " + failure.destination);
     return kOk;
 }
 
@@ -170,6 +170,16 @@ void CPrintOut::ClosePort()
     close(handle.fd);
     handle.fd = -1;
     handle.terminal = false;
+}
+
+int CPrintOut::RecordOpenFailure(int error, const std::string& what)
+{
+    // brltty takes USB serial adapters that share ids with braille
+    // displays: the port is then busy, or gone from /dev altogether.
+    const bool mayBeClaimed = error == ENOENT || error == ENODEV || error == ENXIO || error == EBUSY ||
+                              error == EWOULDBLOCK;
+    failure.brailleDriverRunning = mayBeClaimed && platform.BrailleDriverRunning();
+    return RecordPortFailure(kCannotOpen, error, what);
 }
 
 int CPrintOut::RecordPortFailure(int result, int error, const std::string& what)

@@ -62,6 +62,7 @@ private:
     int LockPort();
     int ConfigureSerialLine();
     int WritePort(const std::uint8_t* buffer, std::size_t byteCount);
+    int RecordOpenFailure(int error, const std::string& what);
     int RecordPortFailure(int result, int error, const std::string& what);
 
     const OutputPlatform& platform;

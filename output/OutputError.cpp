@@ -24,24 +24,47 @@ bool StartsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
+bool IsUsbSerialAdapter(const std::string& device)
+{
+    return StartsWith(device, "ttyUSB") || StartsWith(device, "ttyACM");
+}
+
 // Debian grants serial lines to dialout and printer ports to lp.
+const char* AccessGroup(const std::string& device)
+{
+    if (IsUsbSerialAdapter(device) || StartsWith(device, "ttyS"))
+        return "dialout";
+    if (StartsWith(device, "lp"))
+        return "lp";
+    return nullptr;
+}
+
 std::string AccessAdvice(const std::string& port)
 {
-    const std::string device = LastPathPart(port);
-    const char* group = nullptr;
-    if (StartsWith(device, "ttyS") || StartsWith(device, "ttyUSB") || StartsWith(device, "ttyACM"))
-        group = "dialout";
-    else if (StartsWith(device, "lp"))
-        group = "lp";
+    const char* group = AccessGroup(LastPathPart(port));
     if (group == nullptr)
-        return "Ask your administrator for read and write access to " + port + ".";
+        return "Ask your administrator for read and write access to " + port + " (a udev rule can grant it).";
     return std::string("Add your user to the group ") + group + " (sudo usermod -aG " + group +
            " \"$USER\"), then log in again.";
+}
+
+// Said instead of "no such port" or "in use": the adapter is there, but the
+// braille display driver holds it. brltty is needed by its users, so the
+// advice is to make it leave this adapter alone, not to remove it.
+std::string BrailleDriverAdvice(const OutputFailure& failure)
+{
+    return "The USB serial adapter " + failure.destination + " is not available (" + failure.detail +
+           "), and brltty, the braille display driver, is running: it may have claimed the adapter as a braille "
+           "display. Tell brltty to leave this adapter alone: set braille-driver in /etc/brltty.conf to the "
+           "driver of your braille display instead of auto, or turn off the line of brltty's udev rule that "
+           "names this adapter's USB vendor and product id; then unplug the adapter and plug it in again.";
 }
 
 std::string DescribeOpenPortFailure(const OutputFailure& failure)
 {
     const std::string& port = failure.destination;
+    if (failure.brailleDriverRunning && IsUsbSerialAdapter(LastPathPart(port)))
+        return BrailleDriverAdvice(failure);
     switch (failure.systemError) {
     case ENOENT:
     case ENXIO:
@@ -54,6 +77,11 @@ std::string DescribeOpenPortFailure(const OutputFailure& failure)
     case EWOULDBLOCK:
     case EBUSY:
         return "The port " + port + " is in use by another program. Close that program and try again.";
+    case EISDIR:
+        return Quoted(port) + " is a folder, not a port. List the ports with \"zelctl list\".";
+    case EIO:
+        return "The port " + port + " does not respond (" + failure.detail +
+               "): the device may have been unplugged or hung up. Connect it again, then try again.";
     default:
         return "Cannot open the port " + port + " (" + failure.detail + ").";
     }
@@ -97,8 +125,17 @@ std::string DescribeOpenQueueFailure(const OutputFailure& failure)
     }
 }
 
+std::string RawDataRefused(const std::string& queue)
+{
+    return "The printer " + queue +
+           " does not take raw data, and the frame must reach the printer unchanged. Send it directly to the "
+           "printer's port instead (\"Output directly to port\", or zelctl --port DEVICE).";
+}
+
 std::string DescribeQueueFailure(int result, const OutputFailure& failure)
 {
+    if (failure.spoolerStatus == IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
+        return RawDataRefused(failure.destination);
     if (result == CPrintOut::kCannotOpen)
         return DescribeOpenQueueFailure(failure);
     return "The print server did not take the frame for " + failure.destination + " (" + failure.detail +

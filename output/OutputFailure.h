@@ -9,4 +9,5 @@ struct OutputFailure {
     int systemError = 0;     // errno of the failed port call, else 0
     int spoolerStatus = 0;   // ipp_status_t of the failed spooler step, else 0
     std::string detail;      // the platform's own words, with the step that failed
+    bool brailleDriverRunning = false; // a port was missing or busy while brltty ran
 };

@@ -1,10 +1,7 @@
 #include "output/OutputPlatform.h"
 
-namespace {
-
-constexpr char kDocumentName[] = "Firmware Data";
-
-} // namespace
+#include "output/ProcessTable.h"
+#include "output/SpoolerJob.h"
 
 int OutputPlatform::GetLineSettings(int fd, termios& settings) const
 {
@@ -19,6 +16,11 @@ int OutputPlatform::SetLineSettings(int fd, const termios& settings) const
 http_status_t OutputPlatform::StartDocument(http_t* http, const char* queue, int jobId) const
 {
     return cupsStartDocument(http, queue, jobId, kDocumentName, CUPS_FORMAT_RAW, 1);
+}
+
+bool OutputPlatform::BrailleDriverRunning() const
+{
+    return IsProcessRunning("brltty");
 }
 
 const OutputPlatform& OutputPlatform::Real()

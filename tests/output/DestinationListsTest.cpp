@@ -38,7 +38,7 @@ TEST(EnumeratePrinters, ListsTheQueuesOfTheServerOnceEach)
     const DestinationList list = EnumeratePrinters();
     ASSERT_TRUE(list.ok) << list.error;
     // Zel also has an instance, Zel/draft: it is no queue of its own.
-    EXPECT_THAT(list.names, ElementsAre("Paused", "Rejecting", "Zel"));
+    EXPECT_THAT(list.names, ElementsAre("Failing", "Paused", "Rejecting", "Zel"));
 }
 
 TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)

@@ -1,20 +1,17 @@
+// Frames that reach a port, and how the port is left. What happens when a
+// port fails is in PortFaultTest.cpp.
 #include "output/CPrintOut.h"
-#include "output/OutputPlatform.h"
 #include "protocol/CommandFrames.h"
+#include "tests/fixtures/OutputAttempt.h"
 #include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/TemporaryFolder.h"
+#include "tests/output/PortChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,61 +20,13 @@ namespace fs = std::filesystem;
 const CommandFrame kStaticFrame =
     MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
 
-int SendToPort(const std::string& path, const CommandFrame& frame,
-               const OutputPlatform& platform = OutputPlatform::Real())
+int SendToPort(const std::string& path, const CommandFrame& frame)
 {
-    CPrintOut writer(platform);
+    CPrintOut writer;
     const int result = writer.Output(frame.data(), frame.size(), 1, path);
     if (result != CPrintOut::kOk)
         std::fprintf(stderr, "writer: %s\n", writer.ErrorDetail().c_str());
     return result;
-}
-
-// A descriptor of the test's own on path, closed when it goes.
-struct OpenFile {
-    int fd;
-    explicit OpenFile(const std::string& path) : fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
-    ~OpenFile() { close(fd); }
-};
-
-// Nothing of the writer holds the port any more: another program can
-// lock it, and the line is not left for exclusive use.
-void ExpectPortFree(const std::string& path)
-{
-    const OpenFile other(path);
-    ASSERT_GE(other.fd, 0) << std::strerror(errno);
-    EXPECT_EQ(flock(other.fd, LOCK_EX | LOCK_NB), 0) << std::strerror(errno);
-    if (isatty(other.fd)) {
-        int exclusive = -1;
-        ASSERT_EQ(ioctl(other.fd, TIOCGEXCL, &exclusive), 0);
-        EXPECT_EQ(exclusive, 0);
-    }
-}
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        char pattern[] = "/tmp/zel-output-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TemporaryFolder() { fs::remove_all(path); }
-    fs::path path;
-};
-
-std::vector<std::uint8_t> FileBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void MakeRaw(int fd)
-{
-    termios settings{};
-    ASSERT_EQ(tcgetattr(fd, &settings), 0);
-    cfmakeraw(&settings);
-    settings.c_iflag |= IXON;
-    ASSERT_EQ(tcsetattr(fd, TCSANOW, &settings), 0);
 }
 
 TEST(PortOutput, EveryFrameArrivesUnchangedOnADefaultTerminal)
@@ -154,18 +103,22 @@ TEST(PortOutput, SettingsWithoutAPrinterCounterpartAreKept)
 TEST(PortOutput, PortIsReleasedAfterASend)
 {
     PseudoTerminal line;
-    ASSERT_EQ(SendToPort(line.SlavePath(), MakeDisplayFrame()), CPrintOut::kOk);
+    const OutputAttempt attempt = AttemptOutput(1, line.SlavePath());
+    ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     ExpectPortFree(line.SlavePath());
 }
 
 TEST(PortOutput, RegularFileIsOverwrittenInPlace)
 {
     const TemporaryFolder folder;
-    const fs::path file = folder.path / "port";
+    const fs::path file = folder.Path() / "port";
     const std::vector<std::uint8_t> filler(40, 'x');
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(filler.data()), filler.size());
 
-    ASSERT_EQ(SendToPort(file, kStaticFrame), CPrintOut::kOk);
+    const OutputAttempt attempt = AttemptOutput(1, file, kStaticFrame);
+    ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     std::vector<std::uint8_t> expected = kStaticFrame;
     expected.resize(filler.size(), 'x');
     EXPECT_EQ(FileBytes(file), expected);
@@ -174,9 +127,9 @@ TEST(PortOutput, RegularFileIsOverwrittenInPlace)
 TEST(PortOutput, NameLongerThan99CharactersIsUsedWhole)
 {
     const TemporaryFolder folder;
-    const fs::path file = folder.path / std::string(150, 'p');
+    const fs::path file = folder.Path() / std::string(150, 'p');
     std::ofstream(file).put('\0');
-    const fs::path cut = folder.path / std::string(99 - folder.path.string().size() - 1, 'p');
+    const fs::path cut = folder.Path() / std::string(99 - folder.Path().string().size() - 1, 'p');
     std::ofstream(cut).put('\0');
 
     ASSERT_EQ(SendToPort(file, MakeDisplayFrame()), CPrintOut::kOk);
@@ -184,161 +137,11 @@ TEST(PortOutput, NameLongerThan99CharactersIsUsedWhole)
     EXPECT_EQ(FileBytes(cut), std::vector<std::uint8_t>{0});
 }
 
-TEST(PortOutput, DevNullTakesTheFrame)
+TEST(PortOutput, DevNullTakesTheFrameAndIsClosed)
 {
-    EXPECT_EQ(SendToPort("/dev/null", MakeDisplayFrame()), CPrintOut::kOk);
-}
-
-TEST(PortOutput, NamesThatOpenNothingFailWithoutCreatingAnything)
-{
-    const TemporaryFolder folder;
-    const struct {
-        std::string name;
-        int error;
-    } cases[] = {
-        {"", ENOENT},
-        {(folder.path / "missing").string(), ENOENT},
-        {(folder.path / "missing-folder" / "port").string(), ENOENT},
-        {folder.path.string(), EISDIR},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CPrintOut writer;
-        const CommandFrame frame = MakeDisplayFrame();
-        EXPECT_EQ(writer.Output(frame.data(), frame.size(), 1, c.name), CPrintOut::kCannotOpen);
-        EXPECT_EQ(writer.Failure().systemError, c.error);
-        EXPECT_NE(writer.ErrorDetail().find(c.name), std::string::npos);
-    }
-    EXPECT_TRUE(fs::is_empty(folder.path));
-}
-
-TEST(PortOutput, PortLockedByAnotherProgramIsRefused)
-{
-    PseudoTerminal line;
-    const TemporaryFolder folder;
-    const fs::path file = folder.path / "port";
-    std::ofstream(file).put('\0');
-    for (const std::string& path : {line.SlavePath(), file.string()}) {
-        SCOPED_TRACE(path);
-        const OpenFile other(path);
-        ASSERT_EQ(flock(other.fd, LOCK_EX | LOCK_NB), 0);
-        CPrintOut writer;
-        const CommandFrame frame = MakeDisplayFrame();
-        EXPECT_EQ(writer.Output(frame.data(), frame.size(), 1, path), CPrintOut::kCannotOpen);
-        EXPECT_EQ(writer.Failure().systemError, EWOULDBLOCK);
-    }
-    EXPECT_TRUE(line.ReadSent().empty());
-    EXPECT_EQ(FileBytes(file), std::vector<std::uint8_t>{0});
-}
-
-// The line settings cannot be read.
-class UnreadableSettings : public OutputPlatform {
-public:
-    int GetLineSettings(int, termios&) const override
-    {
-        errno = EIO;
-        return -1;
-    }
-};
-
-// The driver refuses the new settings.
-class RefusedSettings : public OutputPlatform {
-public:
-    int SetLineSettings(int, const termios&) const override
-    {
-        errno = EINVAL;
-        return -1;
-    }
-};
-
-// The driver applies some of the settings and still reports success, as
-// tcsetattr does: here everything but XON/XOFF.
-class PartlyAppliedSettings : public OutputPlatform {
-public:
-    int SetLineSettings(int fd, const termios& settings) const override
-    {
-        termios partly = settings;
-        partly.c_iflag &= ~IXON;
-        return OutputPlatform::SetLineSettings(fd, partly);
-    }
-};
-
-TEST(PortOutput, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
-{
-    const UnreadableSettings unreadable;
-    const RefusedSettings refused;
-    const PartlyAppliedSettings partly;
-    const struct {
-        const char* name;
-        const OutputPlatform& platform;
-        int result;
-    } cases[] = {
-        {"settings unreadable", unreadable, CPrintOut::kSettingsUnreadable},
-        {"settings refused", refused, CPrintOut::kSettingsRefused},
-        {"settings partly applied", partly, CPrintOut::kSettingsRefused},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PseudoTerminal line;
-        EXPECT_EQ(SendToPort(line.SlavePath(), MakeDisplayFrame(), c.platform), c.result);
-        EXPECT_TRUE(line.ReadSent().empty());
-        ExpectPortFree(line.SlavePath());
-    }
-}
-
-TEST(PortOutput, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
-{
-    PseudoTerminal line;
-    MakeRaw(line.Slave());
-    // XOFF from the printer, then a byte to learn that the line has seen it.
-    line.SendToSlave({0x13, 'k'});
-    ASSERT_TRUE(line.SlaveReceives("k"));
-
-    CPrintOut writer;
-    const CommandFrame frame = MakeDisplayFrame();
-    EXPECT_EQ(writer.Output(frame.data(), frame.size(), 1, line.SlavePath()), CPrintOut::kWriteFailed);
-    EXPECT_EQ(writer.Failure().systemError, ETIMEDOUT);
-    ExpectPortFree(line.SlavePath());
-
-    // XON: what was not sent in time is not sent later either.
-    line.SendToSlave({0x11});
-    EXPECT_TRUE(line.ReadSent().empty());
-}
-
-// The printer side goes away between configuring the line and writing.
-class HangUpAfterConfiguring : public OutputPlatform {
-public:
-    explicit HangUpAfterConfiguring(PseudoTerminal& line) : line(line) {}
-    int GetLineSettings(int fd, termios& settings) const override
-    {
-        const int result = OutputPlatform::GetLineSettings(fd, settings);
-        if (++reads == 2)
-            line.CloseMaster();
-        return result;
-    }
-
-private:
-    PseudoTerminal& line;
-    mutable int reads = 0;
-};
-
-TEST(PortOutput, HungUpLineFailsTheWrite)
-{
-    PseudoTerminal line;
-    const HangUpAfterConfiguring hangUp(line);
-    CPrintOut writer(hangUp);
-    const CommandFrame frame = MakeDisplayFrame();
-    EXPECT_EQ(writer.Output(frame.data(), frame.size(), 1, line.SlavePath()), CPrintOut::kWriteFailed);
-    EXPECT_EQ(writer.Failure().systemError, EIO);
-}
-
-TEST(PortOutput, HungUpLineCannotBeOpened)
-{
-    PseudoTerminal line;
-    line.CloseMaster();
-    const std::string stillOpenLine = "/proc/self/fd/" + std::to_string(line.Slave());
-    EXPECT_EQ(SendToPort(stillOpenLine, MakeDisplayFrame()), CPrintOut::kCannotOpen);
-    EXPECT_EQ(SendToPort(line.SlavePath(), MakeDisplayFrame()), CPrintOut::kCannotOpen);
+    const OutputAttempt attempt = AttemptOutput(1, "/dev/null");
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST(ZelctlCups, ListShowsPortsThenPrinters)
 {
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-    EXPECT_EQ(run.out, PortLines() + "printer\tPaused\nprinter\tRejecting\nprinter\tZel\n");
+    EXPECT_EQ(run.out, PortLines() + "printer\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n");
     EXPECT_EQ(run.err, "");
 }
 

@@ -1,0 +1,23 @@
+#!/bin/bash
+# Builds the libFuzzer targets with clang into build-fuzz/ (FUZZ_BUILD_DIR
+# overrides) and runs each for FUZZ_SECONDS seconds (60 by default) on a
+# copy of its seed corpus, so that nothing new is written into the repo.
+# A finding aborts with a reproducer under the build folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DZEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in fuzz_network_frame fuzz_frame_decoder; do
+    cp -r "$root/tests/fuzz/corpus/$target" "$work/$target"
+    echo "== $target, ${seconds} s"
+    "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$build/$target-" "$work/$target" 2>"$work/$target.log" ||
+        { tail -n 60 "$work/$target.log" >&2; exit 1; }
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$target.log" || true
+done

@@ -1,0 +1,337 @@
+// What a port send does when something goes wrong: each fault produced by
+// the kernel where it can be (missing paths, file modes, locks, hung-up and
+// stalled pseudo-terminals), through OutputPlatform where it cannot. Every
+// row checks the result, that the writer left no descriptor open, and the
+// sentence zelctl prints.
+#include "output/CPrintOut.h"
+#include "output/OutputPlatform.h"
+#include "output/ProcessTable.h"
+#include "protocol/CommandFrames.h"
+#include "tests/fixtures/ForeignDescriptor.h"
+#include "tests/fixtures/OutputAttempt.h"
+#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/TemporaryFolder.h"
+#include "tests/fixtures/UnprivilegedChild.h"
+#include "tests/output/PortChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectFailure(const OutputAttempt& attempt, int result, int error, const std::string& advice)
+{
+    EXPECT_EQ(attempt.result, result) << attempt.failure.detail;
+    EXPECT_EQ(attempt.failure.systemError, error) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    EXPECT_NE(attempt.message.find(advice), std::string::npos) << attempt.message;
+}
+
+// The attempt of an ordinary user, made in an unprivileged child and
+// handed back as lines: result, errno, descriptors left open, message.
+OutputAttempt AttemptUnprivileged(const std::string& path)
+{
+    const std::string answer = RunUnprivileged([&path] {
+        const OutputAttempt attempt = AttemptOutput(1, path);
+        return std::to_string(attempt.result) + "\n" + std::to_string(attempt.failure.systemError) + "\n" +
+               std::to_string(attempt.descriptorsLeftOpen) + "\n" + attempt.message;
+    });
+    std::istringstream lines(answer);
+    OutputAttempt attempt;
+    lines >> attempt.result >> attempt.failure.systemError >> attempt.descriptorsLeftOpen;
+    lines.ignore(1);
+    std::getline(lines, attempt.message);
+    return attempt;
+}
+
+// A folder that ordinary users may look into, as /dev is.
+void OpenToEveryone(const fs::path& folder)
+{
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+}
+
+TEST(PortFault, NamesThatOpenNothingFailWithoutCreatingAnything)
+{
+    const TemporaryFolder folder;
+    const struct {
+        std::string name;
+        int error;
+        const char* advice;
+    } cases[] = {
+        {"", ENOENT, "There is no port"},
+        {(folder.Path() / "missing").string(), ENOENT, "zelctl list"},
+        {(folder.Path() / "missing-folder" / "port").string(), ENOENT, "zelctl list"},
+        {folder.Path().string(), EISDIR, "is a folder, not a port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OutputAttempt attempt = AttemptOutput(1, c.name);
+        ExpectFailure(attempt, CPrintOut::kCannotOpen, c.error, c.advice);
+        EXPECT_NE(attempt.failure.detail.find(c.name), std::string::npos);
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST(PortFault, PortWithoutPermissionNamesWhatGrantsAccess)
+{
+    PseudoTerminal line;
+    const TemporaryFolder folder;
+    OpenToEveryone(folder.Path());
+    fs::create_directory(folder.Path() / "usb");
+    OpenToEveryone(folder.Path() / "usb");
+    // The advice goes by the device's name: links give the pty those names.
+    fs::create_symlink(line.SlavePath(), folder.Path() / "ttyUSB0");
+    fs::create_symlink(line.SlavePath(), folder.Path() / "usb" / "lp0");
+    const fs::path file = folder.Path() / "port";
+    std::ofstream(file).put('\0');
+    // Mode 0: not even the owner may open them, when it is no root.
+    ASSERT_EQ(chmod(line.SlavePath().c_str(), 0), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+
+    const struct {
+        fs::path path;
+        const char* advice;
+    } cases[] = {
+        {folder.Path() / "ttyUSB0", "sudo usermod -aG dialout \"$USER\""},
+        {folder.Path() / "usb" / "lp0", "sudo usermod -aG lp \"$USER\""},
+        {file, "a udev rule can grant it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ExpectFailure(AttemptUnprivileged(c.path), CPrintOut::kCannotOpen, EACCES, c.advice);
+    }
+    EXPECT_TRUE(line.ReadSent().empty());
+    EXPECT_EQ(FileBytes(file), std::vector<std::uint8_t>{0});
+}
+
+TEST(PortFault, PortLockedByAnotherProgramIsRefused)
+{
+    PseudoTerminal line;
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "port";
+    std::ofstream(file).put('\0');
+    for (const std::string& path : {line.SlavePath(), file.string()}) {
+        SCOPED_TRACE(path);
+        const ForeignDescriptor other(path);
+        ASSERT_EQ(flock(other.Fd(), LOCK_EX | LOCK_NB), 0);
+        ExpectFailure(AttemptOutput(1, path), CPrintOut::kCannotOpen, EWOULDBLOCK, "in use by another program");
+    }
+    EXPECT_TRUE(line.ReadSent().empty());
+    EXPECT_EQ(FileBytes(file), std::vector<std::uint8_t>{0});
+}
+
+TEST(PortFault, LineInExclusiveUseOfAnotherProgramIsRefused)
+{
+    PseudoTerminal line;
+    ASSERT_EQ(chmod(line.SlavePath().c_str(), 0666), 0);
+    // TIOCEXCL keeps everyone but root from opening the line again.
+    ASSERT_EQ(ioctl(line.Slave(), TIOCEXCL), 0);
+
+    ExpectFailure(AttemptUnprivileged(line.SlavePath()), CPrintOut::kCannotOpen, EBUSY, "in use by another program");
+    EXPECT_TRUE(line.ReadSent().empty());
+}
+
+// The process entries of a machine of the test's own making.
+class ProcessesUnder : public OutputPlatform {
+public:
+    explicit ProcessesUnder(fs::path root) : root(std::move(root)) {}
+    bool BrailleDriverRunning() const override { return IsProcessRunning("brltty", root); }
+
+private:
+    fs::path root;
+};
+
+void AddProcess(const fs::path& procRoot, const std::string& pid, const std::string& command)
+{
+    fs::create_directories(procRoot / pid);
+    std::ofstream(procRoot / pid / "comm") << command << "\n";
+}
+
+TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
+{
+    const TemporaryFolder folder;
+    const fs::path withBrltty = folder.Path() / "proc-with-brltty";
+    AddProcess(withBrltty, "1", "systemd");
+    AddProcess(withBrltty, "812", "brltty");
+    const fs::path withoutBrltty = folder.Path() / "proc";
+    AddProcess(withoutBrltty, "1", "systemd");
+    const ProcessesUnder brltty(withBrltty);
+    const ProcessesUnder noBrltty(withoutBrltty);
+
+    PseudoTerminal line;
+    const fs::path busyAdapter = folder.Path() / "ttyUSB0";
+    fs::create_symlink(line.SlavePath(), busyAdapter);
+    const ForeignDescriptor holder(busyAdapter);
+    ASSERT_EQ(flock(holder.Fd(), LOCK_EX | LOCK_NB), 0);
+    const fs::path missingAdapter = folder.Path() / "ttyACM0";
+    const fs::path missingSerialPort = folder.Path() / "ttyS4";
+
+    const struct {
+        const char* name;
+        fs::path port;
+        const OutputPlatform& platform;
+        const char* advice;
+    } cases[] = {
+        {"missing adapter, brltty running", missingAdapter, brltty, "brltty, the braille display driver"},
+        {"busy adapter, brltty running", busyAdapter, brltty, "brltty, the braille display driver"},
+        {"missing adapter, no brltty", missingAdapter, noBrltty, "There is no port"},
+        {"busy adapter, no brltty", busyAdapter, noBrltty, "in use by another program"},
+        // brltty claims USB adapters, not the machine's own serial ports.
+        {"missing built-in port, brltty running", missingSerialPort, brltty, "There is no port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OutputAttempt attempt = AttemptOutput(1, c.port, MakeDisplayFrame(), c.platform);
+        EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
+        EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+        EXPECT_NE(attempt.message.find(c.advice), std::string::npos) << attempt.message;
+        // brltty serves people who read braille: the advice never removes it.
+        for (const char* word : {"uninstall", "remove", "purge"})
+            EXPECT_EQ(attempt.message.find(word), std::string::npos) << attempt.message;
+    }
+}
+
+TEST(PortFault, HungUpLineCannotBeOpened)
+{
+    PseudoTerminal line;
+    line.CloseMaster();
+    const std::string stillOpenLine = "/proc/self/fd/" + std::to_string(line.Slave());
+    const struct {
+        std::string path;
+        int error;
+        const char* advice;
+    } cases[] = {
+        // The slave's node goes with the master; a descriptor still open
+        // on it reopens a hung-up line.
+        {line.SlavePath(), ENOENT, "There is no port"},
+        {stillOpenLine, EIO, "does not respond"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ExpectFailure(AttemptOutput(1, c.path), CPrintOut::kCannotOpen, c.error, c.advice);
+    }
+}
+
+// The printer side goes away between configuring the line and writing.
+class HangUpAfterConfiguring : public OutputPlatform {
+public:
+    explicit HangUpAfterConfiguring(PseudoTerminal& line) : line(line) {}
+    int GetLineSettings(int fd, termios& settings) const override
+    {
+        const int result = OutputPlatform::GetLineSettings(fd, settings);
+        if (++reads == 2)
+            line.CloseMaster();
+        return result;
+    }
+
+private:
+    PseudoTerminal& line;
+    mutable int reads = 0;
+};
+
+TEST(PortFault, HungUpLineFailsTheWrite)
+{
+    PseudoTerminal line;
+    const HangUpAfterConfiguring hangUp(line);
+    const OutputAttempt attempt = AttemptOutput(1, line.SlavePath(), MakeDisplayFrame(), hangUp);
+    EXPECT_EQ(attempt.result, CPrintOut::kWriteFailed);
+    EXPECT_EQ(attempt.failure.systemError, EIO);
+    // One fewer: the fixture's master, closed by the hang-up.
+    EXPECT_EQ(attempt.descriptorsLeftOpen, -1);
+    EXPECT_NE(attempt.message.find("Check the printer and its cable"), std::string::npos) << attempt.message;
+}
+
+void MakeRaw(int fd)
+{
+    termios settings{};
+    ASSERT_EQ(tcgetattr(fd, &settings), 0);
+    cfmakeraw(&settings);
+    settings.c_iflag |= IXON;
+    ASSERT_EQ(tcsetattr(fd, TCSANOW, &settings), 0);
+}
+
+TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
+{
+    PseudoTerminal line;
+    MakeRaw(line.Slave());
+    // XOFF from the printer, then a byte to learn that the line has seen it.
+    line.SendToSlave({0x13, 'k'});
+    ASSERT_TRUE(line.SlaveReceives("k"));
+
+    ExpectFailure(AttemptOutput(1, line.SlavePath()), CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
+    ExpectPortFree(line.SlavePath());
+
+    // XON: what was not sent in time was discarded, not sent later.
+    line.SendToSlave({0x11});
+    EXPECT_TRUE(line.ReadSent().empty());
+}
+
+// The line settings cannot be read.
+class UnreadableSettings : public OutputPlatform {
+public:
+    int GetLineSettings(int, termios&) const override
+    {
+        errno = EIO;
+        return -1;
+    }
+};
+
+// The driver refuses the new settings.
+class RefusedSettings : public OutputPlatform {
+public:
+    int SetLineSettings(int, const termios&) const override
+    {
+        errno = EINVAL;
+        return -1;
+    }
+};
+
+// The driver applies some of the settings and still reports success, as
+// tcsetattr does: here everything but XON/XOFF.
+class PartlyAppliedSettings : public OutputPlatform {
+public:
+    int SetLineSettings(int fd, const termios& settings) const override
+    {
+        termios partly = settings;
+        partly.c_iflag &= ~IXON;
+        return OutputPlatform::SetLineSettings(fd, partly);
+    }
+};
+
+TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
+{
+    const UnreadableSettings unreadable;
+    const RefusedSettings refused;
+    const PartlyAppliedSettings partly;
+    const struct {
+        const char* name;
+        const OutputPlatform& platform;
+        int result;
+        int error;
+        const char* advice;
+    } cases[] = {
+        {"settings unreadable", unreadable, CPrintOut::kSettingsUnreadable, EIO, "Check that it is a serial port"},
+        {"settings refused", refused, CPrintOut::kSettingsRefused, EINVAL, "does not take 9600 baud"},
+        {"settings partly applied", partly, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PseudoTerminal line;
+        ExpectFailure(AttemptOutput(1, line.SlavePath(), MakeDisplayFrame(), c.platform), c.result, c.error,
+                      c.advice);
+        EXPECT_TRUE(line.ReadSent().empty());
+        ExpectPortFree(line.SlavePath());
+    }
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "output/ProcessTable.h"
+#include "tests/fixtures/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Entries = std::vector<std::pair<std::string, std::string>>; // entry name, comm ("" for none)
+
+void LayOut(const fs::path& root, const Entries& entries)
+{
+    for (const auto& [name, command] : entries) {
+        fs::create_directories(root / name);
+        if (!command.empty())
+            std::ofstream(root / name / "comm") << command << "\n";
+    }
+}
+
+TEST(ProcessTable, FindsAProcessByItsCommandName)
+{
+    const struct {
+        const char* name;
+        Entries entries;
+        bool running;
+    } cases[] = {
+        {"running among others", {{"1", "systemd"}, {"812", "brltty"}, {"900", "bash"}}, true},
+        {"not running", {{"1", "systemd"}, {"900", "bash"}}, false},
+        {"a longer name is another program", {{"812", "brltty-udev"}, {"813", "xbrltty"}}, false},
+        {"only process entries count", {{"self", "brltty"}, {"net", "brltty"}, {"1a", "brltty"}}, false},
+        {"an entry that went away meanwhile", {{"812", ""}, {"813", "brltty"}}, true},
+        {"no processes", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TemporaryFolder proc;
+        LayOut(proc.Path(), c.entries);
+        EXPECT_EQ(IsProcessRunning("brltty", proc.Path()), c.running);
+    }
+}
+
+TEST(ProcessTable, MissingProcessRootMeansNothingRuns)
+{
+    const TemporaryFolder folder;
+    EXPECT_FALSE(IsProcessRunning("brltty", folder.Path() / "no-proc"));
+}
+
+TEST(ProcessTable, SeesThisVeryProcessInProc)
+{
+    std::ifstream comm("/proc/self/comm");
+    std::string self;
+    std::getline(comm, self);
+    ASSERT_FALSE(self.empty());
+    EXPECT_TRUE(IsProcessRunning(self));
+}
+
+} // namespace

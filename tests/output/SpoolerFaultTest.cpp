@@ -1,0 +1,159 @@
+// What a send to a CUPS queue does when the print server or the queue
+// fails, against the private cupsd of the test fixture and against servers
+// that are stopped or never answer. Every row checks the result, that the
+// writer left no descriptor open and no job active, and the sentence zelctl
+// prints.
+#include "output/CPrintOut.h"
+#include "output/OutputPlatform.h"
+#include "output/SpoolerJob.h"
+#include "protocol/CommandFrames.h"
+#include "tests/fixtures/CupsJobs.h"
+#include "tests/fixtures/OutputAttempt.h"
+#include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/StoppedServer.h"
+#include "tests/fixtures/UnansweringServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+namespace {
+
+void ExpectRefused(const OutputAttempt& attempt, int result, int status, const std::string& advice)
+{
+    EXPECT_EQ(attempt.result, result) << attempt.failure.detail;
+    EXPECT_EQ(attempt.failure.spoolerStatus, status) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    EXPECT_NE(attempt.message.find(advice), std::string::npos) << attempt.message;
+}
+
+// The job the send created was cancelled again, and nothing is left active.
+void ExpectJobCancelled(const std::string& queue, int newestJobBefore)
+{
+    const std::optional<CupsJob> job = WaitForFinishedJob(queue, newestJobBefore);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
+    EXPECT_EQ(ActiveJobCount(queue), 0);
+}
+
+OutputAttempt AttemptPrint(const std::string& queue, const OutputPlatform& platform = OutputPlatform::Real())
+{
+    return AttemptOutput(0, queue, MakeDisplayFrame(), platform);
+}
+
+TEST(SpoolerFault, ServerThatIsNotRunningIsReportedUnavailable)
+{
+    const StoppedServer stopped;
+    for (const std::string& socket : {stopped.Path(), std::string("/nonexistent/cups.sock")}) {
+        SCOPED_TRACE(socket);
+        const ServerOverride server(socket);
+        ExpectRefused(AttemptPrint("Zel"), CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+                      "Check that CUPS is running");
+    }
+    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+}
+
+TEST(SpoolerFault, ServerThatNeverAnswersFailsInsteadOfHanging)
+{
+    OutputAttempt attempt;
+    {
+        const UnansweringServer silent;
+        const ServerOverride server(silent.Path());
+        attempt = AttemptPrint("Zel");
+    }
+    ExpectRefused(attempt, CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "Check that CUPS is running");
+    EXPECT_NE(attempt.failure.detail.find("did not answer"), std::string::npos) << attempt.failure.detail;
+    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+}
+
+TEST(SpoolerFault, QueueThatCannotTakeTheJobIsRefusedWithoutAJob)
+{
+    const struct {
+        const char* queue;
+        int status;
+        const char* advice;
+    } cases[] = {
+        {"NoSuchQueue", IPP_STATUS_ERROR_NOT_FOUND, "There is no printer \"NoSuchQueue\""},
+        {"Rejecting", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "cupsaccept Rejecting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        const int before = NewestJobId(c.queue);
+        ExpectRefused(AttemptPrint(c.queue), CPrintOut::kCannotOpen, c.status, c.advice);
+        EXPECT_EQ(NewestJobId(c.queue), before);
+    }
+}
+
+TEST(SpoolerFault, PausedQueueTakesTheJobAndSaysSo)
+{
+    const OutputAttempt attempt = AttemptPrint("Paused");
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    EXPECT_TRUE(attempt.queuePaused);
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    // The job waits in the queue until it is resumed.
+    EXPECT_EQ(ActiveJobCount("Paused"), 1);
+    CancelAllJobs("Paused");
+}
+
+// The job is handed over once the server has the whole document; the
+// device fails later, while cupsd prints it. Nothing the writer sees then
+// tells of it, so the send counts as done: as with a printer that takes a
+// job and jams. The server aborts the job and keeps the queue going.
+TEST(SpoolerFault, JobAbortedByTheServerAfterItWasHandedOverCountsAsSent)
+{
+    const int before = NewestJobId("Failing");
+    const OutputAttempt attempt = AttemptPrint("Failing");
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+
+    const std::optional<CupsJob> job = WaitForFinishedJob("Failing", before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->state, IPP_JSTATE_ABORTED);
+    EXPECT_EQ(ActiveJobCount("Failing"), 0);
+}
+
+// The server refuses to start the document of the new job.
+class DocumentRefused : public OutputPlatform {
+public:
+    http_status_t StartDocument(http_t*, const char*, int) const override { return HTTP_STATUS_FORBIDDEN; }
+};
+
+TEST(SpoolerFault, DocumentThatCannotBeStartedLeavesNoJobBehind)
+{
+    const int before = NewestJobId("Zel");
+    const DocumentRefused refused;
+    const OutputAttempt attempt = AttemptPrint("Zel", refused);
+    EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    EXPECT_NE(attempt.message.find("Cannot print to Zel"), std::string::npos) << attempt.message;
+    ExpectJobCancelled("Zel", before);
+}
+
+// cupsd 2.4 takes raw data on every local queue, with or without a driver,
+// so its refusal is produced by offering the document in a format the
+// server does not know: cupsd itself then refuses it, as a server without
+// raw printing refuses raw data.
+class FormatTheServerDoesNotKnow : public OutputPlatform {
+public:
+    http_status_t StartDocument(http_t* http, const char* queue, int jobId) const override
+    {
+        return cupsStartDocument(http, queue, jobId, kDocumentName, "application/x-zel-unknown", 1);
+    }
+};
+
+TEST(SpoolerFault, QueueThatRefusesTheDataPointsToThePort)
+{
+    const int before = NewestJobId("Zel");
+    const FormatTheServerDoesNotKnow unknownFormat;
+    const OutputAttempt attempt = AttemptPrint("Zel", unknownFormat);
+    EXPECT_EQ(attempt.result, CPrintOut::kDocumentRefused);
+    EXPECT_EQ(attempt.failure.spoolerStatus, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED) << attempt.failure.detail;
+    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    EXPECT_NE(attempt.message.find("does not take raw data"), std::string::npos) << attempt.message;
+    EXPECT_NE(attempt.message.find("directly to the printer's port"), std::string::npos) << attempt.message;
+
+    // The job was created before its document was refused.
+    ExpectJobCancelled("Zel", before);
+}
+
+} // namespace
