@@ -4,6 +4,8 @@
 #include "tests/ui/QtPrinters.h"
 
 #include "tests/fixtures/CupsJobs.h"
+#include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/UnansweringServer.h"
 
 #include "output/DestinationLists.h"
 #include "protocol/CommandFrames.h"
@@ -83,6 +85,23 @@ TEST_F(ZelIpSettingDlgCupsTest, PrinterUnknownToTheServerSaysFailledOnceAndTheWi
 
     driver.messages.clear();
     driver.ChooseDestination(0, "Zel");
+    ExpectJob([this] { driver.Click(IDC_SET); }, MakeDhcpFrame());
+    EXPECT_TRUE(driver.messages.isEmpty());
+}
+
+TEST_F(ZelIpSettingDlgCupsTest, PrintServerThatNeverAnswersSaysFailledOnceAndTheWindowGoesOn)
+{
+    driver.ChooseDestination(0, "Zel");
+    driver.Click(driver.IpControl(IDC_USE_DHCP));
+    {
+        const UnansweringServer silent;
+        const ServerOverride server(silent.Path());
+        driver.Click(IDC_SET);
+    }
+    EXPECT_EQ(driver.messages, QStringList{"failled"});
+    EXPECT_TRUE(driver.window.isVisible());
+
+    driver.messages.clear();
     ExpectJob([this] { driver.Click(IDC_SET); }, MakeDhcpFrame());
     EXPECT_TRUE(driver.messages.isEmpty());
 }

@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "TemporaryDirectory.h"
+#include "tests/fixtures/TemporaryFolder.h"
 #include "protocol/CommandFrames.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class CupsBackendProgram : public ::testing::Test {
 protected:
     std::string WriteJob(const CommandFrame& bytes)
     {
-        const std::string path = directory_.File("job");
+        const std::string path = (directory_.Path() / "job").string();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                    static_cast<std::streamsize>(bytes.size()));
         return path;
@@ -35,7 +35,7 @@ protected:
         return ChildProcess(ZEL_VIRTUAL_PRINTER, arguments, {"DEVICE_URI=" + kDeviceUri}, stdinPath);
     }
 
-    TemporaryDirectory directory_;
+    TemporaryFolder directory_;
 };
 
 TEST_F(CupsBackendProgram, LogsEveryFrameOfAJobFileAndFailsOnABadOne)
@@ -79,8 +79,8 @@ TEST_F(CupsBackendProgram, FailsWithAReasonWhenItCannotRunTheJob)
         std::vector<std::string> arguments;
         std::string log;
     } cases[] = {
-        {"missing job file", {"7", "user", "Firmware Data", "1", "", directory_.File("none")},
-         "ERROR: cannot open the job file " + directory_.File("none") + ": No such file or directory\n"},
+        {"missing job file", {"7", "user", "Firmware Data", "1", "", (directory_.Path() / "none").string()},
+         "ERROR: cannot open the job file " + (directory_.Path() / "none").string() + ": No such file or directory\n"},
         {"too few arguments", {"7", "user"}, "ERROR: usage: zel-virtual job-id user title copies options [file]\n"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "TemporaryDirectory.h"
+#include "tests/fixtures/TemporaryFolder.h"
 #include "protocol/CommandFrames.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +86,8 @@ protected:
         return status;
     }
 
-    TemporaryDirectory directory_;
-    std::string link_ = directory_.File("ttyZEL");
+    TemporaryFolder directory_;
+    std::string link_ = (directory_.Path() / "ttyZEL").string();
     std::optional<ChildProcess> printer_;
 };
 
