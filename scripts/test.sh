@@ -8,8 +8,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
+total=0
 run_suite() {
-    (cd "$1" && ctest --output-on-failure -j"$(nproc)" --timeout 120)
+    local log
+    log=$(mktemp)
+    (cd "$1" && ctest --output-on-failure -j"$(nproc)" --timeout 120) | tee "$log"
+    total=$((total + $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log")))
+    rm -f "$log"
 }
 
 "$root/scripts/build.sh"
@@ -24,4 +29,8 @@ asan=${ASAN_BUILD_DIR:-$root/build-asan}
 BUILD_DIR=$asan "$root/scripts/build.sh" -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 run_suite "$asan"
 
-"$root/scripts/fuzz.sh"
+# Bounded for CI; scripts/fuzz.sh alone runs longer.
+FUZZ_SECONDS=${FUZZ_SECONDS:-30} "$root/scripts/fuzz.sh"
+
+# Both suites passed (a failure stops the script before this line).
+echo "all: $total passed, 0 failed"
