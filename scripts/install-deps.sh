@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
     libcups2-dev cups-daemon cups-client
     libgtest-dev libgmock-dev
+    # the windows are laid out in dialog units of a real font
+    fontconfig fonts-dejavu-core
     # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes come with clang's runtime library
     clang libclang-rt-14-dev
 )
