@@ -140,40 +140,46 @@ void CZelIpSettingDlg::OnSettingClicked()
 
 void CZelIpSettingDlg::OnSetClicked()
 {
-    if (destination.name.empty()) {
-        MessageBox::Show(tr("Please select output destination."));
+    if (!HasDestination())
         return;
-    }
-    CommandFrame frame;
     switch (tabControl->GetCurSel()) {
     case 0:
-        if (!ipPage.BuildNetworkFrame())
-            return;
-        frame.assign(ipPage.frameBuffer.begin(), ipPage.frameBuffer.begin() + ipPage.frameLength);
+        // A bad field has been reported by the page itself.
+        if (ipPage.BuildNetworkFrame())
+            SendFrame(CommandFrame(ipPage.frameBuffer.begin(), ipPage.frameBuffer.begin() + ipPage.frameLength));
         break;
-    case 1: {
-        const bool buzzer = DialogBuilder::Control<QRadioButton>(soundPage, IDC_BUZZER)->isChecked();
-        const CommandFrame outputType = MakeOutputTypeFrame(buzzer);
-        std::copy(outputType.begin(), outputType.end(), soundPage.soundFrame.begin());
-        frame.assign(soundPage.soundFrame.begin(), soundPage.soundFrame.begin() + soundPage.frameLength);
+    case 1:
+        SendFrame(BuildSoundFrame());
         break;
-    }
     default:
-        return;
+        break;
     }
-    SendFrame(frame);
+}
+
+CommandFrame CZelIpSettingDlg::BuildSoundFrame()
+{
+    const bool buzzer = DialogBuilder::Control<QRadioButton>(soundPage, IDC_BUZZER)->isChecked();
+    const CommandFrame outputType = MakeOutputTypeFrame(buzzer);
+    std::copy(outputType.begin(), outputType.end(), soundPage.soundFrame.begin());
+    return CommandFrame(soundPage.soundFrame.begin(), soundPage.soundFrame.begin() + soundPage.frameLength);
 }
 
 void CZelIpSettingDlg::OnDisplayClicked()
 {
     const CommandFrame frame = MakeDisplayFrame();
-    if (destination.name.empty()) {
-        MessageBox::Show(tr("Please select output destination."));
+    if (!HasDestination())
         return;
-    }
     MessageBox::Show(tr("The network information is output to the 7-segment of the Braille printer.\n"
                         "Please check the 7-segment display."));
     SendFrame(frame);
+}
+
+bool CZelIpSettingDlg::HasDestination()
+{
+    if (!destination.name.empty())
+        return true;
+    MessageBox::Show(tr("Please select output destination."));
+    return false;
 }
 
 void CZelIpSettingDlg::OnTabSelChange()

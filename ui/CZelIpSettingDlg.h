@@ -40,6 +40,9 @@ private:
     void OnSettingClicked();
     void OnSetClicked();
     void OnDisplayClicked();
+    // True when a destination is chosen; otherwise tells the user so.
+    bool HasDestination();
+    CommandFrame BuildSoundFrame();
     void OnTabSelChange();
     void SendFrame(const CommandFrame& frame);
 
