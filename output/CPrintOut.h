@@ -31,8 +31,8 @@ public:
     // the CUPS queue name. kOk or one of the negative codes above.
     int Output(const std::uint8_t* buffer, std::size_t byteCount, int directToPort, const std::string& name);
 
-    // Why the last Output failed, in the platform's words.
-    const std::string& ErrorDetail() const { return failure.detail; }
+    // Why the last Output failed: the step, the destination and the
+    // platform's own words in detail.
     const OutputFailure& Failure() const { return failure; }
 
     // The queue took the job but is paused: it prints once resumed.

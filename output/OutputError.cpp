@@ -19,22 +19,17 @@ std::string LastPathPart(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 bool IsUsbSerialAdapter(const std::string& device)
 {
-    return StartsWith(device, "ttyUSB") || StartsWith(device, "ttyACM");
+    return device.starts_with("ttyUSB") || device.starts_with("ttyACM");
 }
 
 // Debian grants serial lines to dialout and printer ports to lp.
 const char* AccessGroup(const std::string& device)
 {
-    if (IsUsbSerialAdapter(device) || StartsWith(device, "ttyS"))
+    if (IsUsbSerialAdapter(device) || device.starts_with("ttyS"))
         return "dialout";
-    if (StartsWith(device, "lp"))
+    if (device.starts_with("lp"))
         return "lp";
     return nullptr;
 }

@@ -25,6 +25,13 @@ std::string PercentEncoded(const std::string& text)
     return encoded;
 }
 
+// The queue name comes from outside and must not add path segments,
+// queries or fragments.
+std::string QueuePath(const std::string& queue)
+{
+    return "/printers/" + PercentEncoded(queue);
+}
+
 std::string QueueUri(const std::string& queue)
 {
     return "ipp://localhost:" + std::to_string(ippPort()) + QueuePath(queue);
@@ -45,11 +52,6 @@ bool Succeeded()
 }
 
 } // namespace
-
-std::string QueuePath(const std::string& queue)
-{
-    return "/printers/" + PercentEncoded(queue);
-}
 
 QueueState QueryQueue(http_t* http, const std::string& queue)
 {

@@ -9,10 +9,6 @@
 // The title of every job we create.
 inline constexpr char kDocumentName[] = "Firmware Data";
 
-// The queue's path on the server, the queue name percent-encoded: the name
-// comes from outside and must not add path segments, queries or fragments.
-std::string QueuePath(const std::string& queue);
-
 struct QueueState {
     bool ok = false;     // false: cupsLastError()/cupsLastErrorString() say why
     bool paused = false; // the queue takes jobs but holds them until resumed

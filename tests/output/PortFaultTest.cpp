@@ -297,22 +297,32 @@ public:
 };
 
 // The driver applies some of the settings and still reports success, as
-// tcsetattr does: here everything but XON/XOFF.
+// tcsetattr does: everything but what leaveOut takes back.
 class PartlyAppliedSettings : public OutputPlatform {
 public:
+    explicit PartlyAppliedSettings(void (*leaveOut)(termios&)) : leaveOut(leaveOut) {}
     int SetLineSettings(int fd, const termios& settings) const override
     {
         termios partly = settings;
-        partly.c_iflag &= ~IXON;
+        leaveOut(partly);
         return OutputPlatform::SetLineSettings(fd, partly);
     }
+
+private:
+    void (*leaveOut)(termios&);
 };
 
 TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
 {
     const UnreadableSettings unreadable;
     const RefusedSettings refused;
-    const PartlyAppliedSettings partly;
+    // One setting of each kind that HasPrinterLineSettings compares.
+    const PartlyAppliedSettings noXonXoff([](termios& t) { t.c_iflag &= ~IXON; });
+    const PartlyAppliedSettings noSpeed([](termios& t) { cfsetospeed(&t, B19200); });
+    // A pty forces 8 data bits and no parity, but keeps the stop bits.
+    const PartlyAppliedSettings twoStopBits([](termios& t) { t.c_cflag |= CSTOPB; });
+    const PartlyAppliedSettings outputProcessed([](termios& t) { t.c_oflag |= OPOST; });
+    const PartlyAppliedSettings lineEdited([](termios& t) { t.c_lflag |= ICANON; });
     const struct {
         const char* name;
         const OutputPlatform& platform;
@@ -322,7 +332,11 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     } cases[] = {
         {"settings unreadable", unreadable, CPrintOut::kSettingsUnreadable, EIO, "Check that it is a serial port"},
         {"settings refused", refused, CPrintOut::kSettingsRefused, EINVAL, "does not take 9600 baud"},
-        {"settings partly applied", partly, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
+        {"XON/XOFF not applied", noXonXoff, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
+        {"speed not applied", noSpeed, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
+        {"two stop bits kept", twoStopBits, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
+        {"output processing kept", outputProcessed, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
+        {"line editing kept", lineEdited, CPrintOut::kSettingsRefused, 0, "does not take 9600 baud"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

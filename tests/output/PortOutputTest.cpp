@@ -25,7 +25,7 @@ int SendToPort(const std::string& path, const CommandFrame& frame)
     CPrintOut writer;
     const int result = writer.Output(frame.data(), frame.size(), 1, path);
     if (result != CPrintOut::kOk)
-        std::fprintf(stderr, "writer: %s\n", writer.ErrorDetail().c_str());
+        std::fprintf(stderr, "writer: %s\n", writer.Failure().detail.c_str());
     return result;
 }
 

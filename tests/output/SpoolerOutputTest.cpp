@@ -24,7 +24,7 @@ TEST(SpoolerOutput, FrameBecomesARawJobTitledFirmwareData)
         SCOPED_TRACE(frame.size());
         const int before = NewestJobId("Zel");
         CPrintOut writer;
-        ASSERT_EQ(SendToQueue(writer, "Zel", frame), CPrintOut::kOk) << writer.ErrorDetail();
+        ASSERT_EQ(SendToQueue(writer, "Zel", frame), CPrintOut::kOk) << writer.Failure().detail;
         EXPECT_FALSE(writer.QueuePaused());
 
         const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
@@ -46,7 +46,7 @@ TEST(SpoolerOutput, NamesOfNoQueueAreRefusedWithoutAJob)
         SCOPED_TRACE(name);
         CPrintOut writer;
         EXPECT_EQ(SendToQueue(writer, name), CPrintOut::kCannotOpen);
-        EXPECT_FALSE(writer.ErrorDetail().empty());
+        EXPECT_FALSE(writer.Failure().detail.empty());
     }
     EXPECT_EQ(NewestJobId("Zel"), before);
 }
