@@ -190,6 +190,31 @@ TEST_F(VirtualPrinterProgram, EndsCleanlyOnAStopSignal)
     }
 }
 
+TEST_F(VirtualPrinterProgram, ReportsAFrameCutShortWhenStopped)
+{
+    Start({});
+    const CommandFrame dhcp = MakeDhcpFrame();
+    CommandFrame bytes = MakeDisplayFrame();
+    bytes.insert(bytes.end(), dhcp.begin(), dhcp.begin() + 3);
+    Send(link_, Raw9600, {bytes});
+    EXPECT_EQ(ReadLines(2), (std::vector<std::string>{kRawLine, "display: network information"}));
+    printer_->Signal(SIGTERM);
+    EXPECT_EQ(ReadLines(1),
+              std::vector<std::string>{"incomplete: frame ends after 3 bytes, expected 0x1B (ESC) at byte 3"});
+    EXPECT_EQ(Finish(), 1);
+}
+
+TEST_F(VirtualPrinterProgram, LeavesAloneWhatReplacedItsLink)
+{
+    Start({});
+    std::filesystem::remove(link_);
+    std::ofstream(link_) << "someone else's";
+    printer_->Signal(SIGTERM);
+    EXPECT_EQ(printer_->Wait(), 0);
+    std::ifstream kept(link_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
+}
+
 TEST_F(VirtualPrinterProgram, EndsAndRemovesItsLinkWhenItsReaderGoesAway)
 {
     Start({});

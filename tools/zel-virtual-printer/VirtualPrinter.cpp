@@ -18,16 +18,16 @@ constexpr int kSenderCloseTimeoutMs = 3000;
 
 } // namespace
 
-VirtualPrinter::VirtualPrinter(PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
+VirtualPrinter::VirtualPrinter(VirtualPort& port, int stopFd, FrameReporter& reporter,
                                std::optional<std::size_t> frameLimit)
-    : terminal_(terminal), stopFd_(stopFd), reporter_(reporter), frameLimit_(frameLimit)
+    : port_(port), stopFd_(stopFd), reporter_(reporter), frameLimit_(frameLimit)
 {
 }
 
 bool VirtualPrinter::Run(std::string& error)
 {
     while (!LimitReached()) {
-        std::array<pollfd, 2> watched{{{terminal_.Master(), POLLIN, 0}, {stopFd_, POLLIN, 0}}};
+        std::array<pollfd, 2> watched{{{port_.Master(), POLLIN, 0}, {stopFd_, POLLIN, 0}}};
         const int ready = poll(watched.data(), watched.size(), stream_.HasPending() ? kIncompleteTimeoutMs : -1);
         if (ready < 0 && errno != EINTR) {
             error = std::string("cannot wait for the port: ") + std::strerror(errno);
@@ -52,7 +52,7 @@ bool VirtualPrinter::Run(std::string& error)
 bool VirtualPrinter::ReadAvailable(std::string& error)
 {
     std::array<std::uint8_t, 4096> buffer;
-    const ssize_t count = read(terminal_.Master(), buffer.data(), buffer.size());
+    const ssize_t count = read(port_.Master(), buffer.data(), buffer.size());
     if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) {
         error = std::string("cannot read the port: ") + (count == 0 ? "end of file" : std::strerror(errno));
         return false;
@@ -60,7 +60,7 @@ bool VirtualPrinter::ReadAvailable(std::string& error)
     if (count > 0) {
         // Taken with the bytes: a sender may change the line before a frame
         // cut short is reported.
-        settings_ = LineSettings::Read(terminal_.Slave());
+        settings_ = LineSettings::Read(port_.Slave());
         stream_.Append(std::span(buffer.data(), static_cast<std::size_t>(count)));
         ReportDecoded();
     }
@@ -87,8 +87,8 @@ void VirtualPrinter::ReportPending()
 // waiting for its bytes to drain, and it would report a failed send.
 void VirtualPrinter::WaitForSenderToClose()
 {
-    terminal_.ReleaseSlave();
-    pollfd master{terminal_.Master(), POLLHUP, 0};
+    port_.ReleaseSlave();
+    pollfd master{port_.Master(), POLLHUP, 0};
     while (poll(&master, 1, kSenderCloseTimeoutMs) < 0 && errno == EINTR) {
     }
 }

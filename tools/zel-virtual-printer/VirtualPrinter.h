@@ -5,7 +5,7 @@
 #include "tools/zel-virtual-printer/FrameReporter.h"
 #include "tools/zel-virtual-printer/FrameStream.h"
 #include "tools/zel-virtual-printer/LineSettings.h"
-#include "tools/zel-virtual-printer/PseudoTerminal.h"
+#include "tools/zel-virtual-printer/VirtualPort.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,13 +15,13 @@ class VirtualPrinter {
 public:
     // frameLimit: stop once that many frames are reported; without it,
     // run until stopFd becomes readable.
-    VirtualPrinter(PseudoTerminal& terminal, int stopFd, FrameReporter& reporter,
+    VirtualPrinter(VirtualPort& port, int stopFd, FrameReporter& reporter,
                    std::optional<std::size_t> frameLimit);
 
     // Reads and reports until the limit or a stop; a frame cut short for
     // longer than a moment is reported as incomplete. At the limit it waits
     // a moment for the sender to close the port. False, with error set,
-    // when the terminal cannot be read.
+    // when the port cannot be read.
     bool Run(std::string& error);
 
 private:
@@ -31,7 +31,7 @@ private:
     bool LimitReached() const;
     void WaitForSenderToClose();
 
-    PseudoTerminal& terminal_;
+    VirtualPort& port_;
     int stopFd_;
     FrameReporter& reporter_;
     std::optional<std::size_t> frameLimit_;

@@ -4,8 +4,8 @@
 #include "tools/zel-virtual-printer/CupsBackend.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
 #include "tools/zel-virtual-printer/PortLink.h"
-#include "tools/zel-virtual-printer/PseudoTerminal.h"
 #include "tools/zel-virtual-printer/StopSignals.h"
+#include "tools/zel-virtual-printer/VirtualPort.h"
 #include "tools/zel-virtual-printer/VirtualPrinter.h"
 
 #include <charconv>
@@ -84,17 +84,17 @@ int RunPrinter(const Options& options)
     const std::optional<StopSignals> stop = StopSignals::Install(error);
     if (!stop)
         return Fail(error);
-    std::optional<PseudoTerminal> terminal = PseudoTerminal::Open(error);
-    if (!terminal)
+    std::optional<VirtualPort> port = VirtualPort::Open(error);
+    if (!port)
         return Fail(error);
     const std::optional<PortLink> link =
-        options.link ? PortLink::Create(*options.link, terminal->SlavePath(), error) : std::nullopt;
+        options.link ? PortLink::Create(*options.link, port->SlavePath(), error) : std::nullopt;
     if (options.link && !link)
         return Fail(error);
 
-    std::cout << terminal->SlavePath() << std::endl;
+    std::cout << port->SlavePath() << std::endl;
     FrameReporter reporter(std::cout, "");
-    VirtualPrinter printer(*terminal, stop->Fd(), reporter, options.count);
+    VirtualPrinter printer(*port, stop->Fd(), reporter, options.count);
     if (!printer.Run(error))
         return Fail(error);
     if (!std::cout)

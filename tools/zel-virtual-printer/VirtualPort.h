@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-class PseudoTerminal {
+class VirtualPort {
 public:
     // A new pair with the slave as openpty leaves it; nothing, with error
     // set, when none can be had.
-    static std::optional<PseudoTerminal> Open(std::string& error);
+    static std::optional<VirtualPort> Open(std::string& error);
 
     int Master() const;
     int Slave() const;
@@ -23,7 +23,7 @@ public:
     void ReleaseSlave();
 
 private:
-    PseudoTerminal(UniqueFd master, UniqueFd slave, std::string slavePath);
+    VirtualPort(UniqueFd master, UniqueFd slave, std::string slavePath);
 
     UniqueFd master_;
     UniqueFd slave_;

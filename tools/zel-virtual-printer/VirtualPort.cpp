@@ -1,4 +1,4 @@
-#include "tools/zel-virtual-printer/PseudoTerminal.h"
+#include "tools/zel-virtual-printer/VirtualPort.h"
 
 #include <cerrno>
 #include <climits>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
-std::optional<PseudoTerminal> PseudoTerminal::Open(std::string& error)
+std::optional<VirtualPort> VirtualPort::Open(std::string& error)
 {
     int master = -1;
     int slave = -1;
@@ -26,30 +26,30 @@ std::optional<PseudoTerminal> PseudoTerminal::Open(std::string& error)
         error = std::string("cannot name the pseudo-terminal: ") + std::strerror(failure);
         return std::nullopt;
     }
-    return PseudoTerminal(std::move(masterFd), std::move(slaveFd), path);
+    return VirtualPort(std::move(masterFd), std::move(slaveFd), path);
 }
 
-PseudoTerminal::PseudoTerminal(UniqueFd master, UniqueFd slave, std::string slavePath)
+VirtualPort::VirtualPort(UniqueFd master, UniqueFd slave, std::string slavePath)
     : master_(std::move(master)), slave_(std::move(slave)), slavePath_(std::move(slavePath))
 {
 }
 
-int PseudoTerminal::Master() const
+int VirtualPort::Master() const
 {
     return master_.Get();
 }
 
-int PseudoTerminal::Slave() const
+int VirtualPort::Slave() const
 {
     return slave_.Get();
 }
 
-const std::string& PseudoTerminal::SlavePath() const
+const std::string& VirtualPort::SlavePath() const
 {
     return slavePath_;
 }
 
-void PseudoTerminal::ReleaseSlave()
+void VirtualPort::ReleaseSlave()
 {
     slave_ = UniqueFd();
 }
