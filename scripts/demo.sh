@@ -8,7 +8,8 @@ zelctl="$build/tools/zelctl/zelctl"
 printer="$build/tools/zel-virtual-printer/zel-virtual-printer"
 
 workdir=$(mktemp -d)
-trap 'kill "$printer_pid" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+printer_pid=
+trap '[ -n "$printer_pid" ] && kill "$printer_pid" 2>/dev/null; rm -rf "$workdir"' EXIT
 port="$workdir/zel-port"
 
 "$printer" --link "$port" --count 4 >"$workdir/printer.out" 2>&1 &
