@@ -20,7 +20,7 @@ void TabControl::InsertItem(int index, const QString& text)
 {
     const QSignalBlocker blocker(bar);
     bar->insertTab(index, text);
-    bar->resize(bar->sizeHint().width(), bar->sizeHint().height());
+    bar->resize(bar->sizeHint());
     update();
 }
 
@@ -31,8 +31,13 @@ int TabControl::GetCurSel() const
 
 QRect TabControl::DisplayRect() const
 {
+    return FrameRect().translated(pos());
+}
+
+QRect TabControl::FrameRect() const
+{
     const int top = bar->sizeHint().height();
-    return QRect(pos() + QPoint(0, top), QSize(width(), height() - top));
+    return QRect(0, top, width(), height() - top);
 }
 
 void TabControl::paintEvent(QPaintEvent*)
@@ -40,8 +45,7 @@ void TabControl::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    const int top = bar->sizeHint().height();
-    frame.rect = QRect(0, top, width(), height() - top);
+    frame.rect = FrameRect();
     frame.tabBarSize = bar->sizeHint();
     frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
@@ -49,5 +53,5 @@ void TabControl::paintEvent(QPaintEvent*)
 
 void TabControl::resizeEvent(QResizeEvent*)
 {
-    bar->resize(bar->sizeHint().width(), bar->sizeHint().height());
+    bar->resize(bar->sizeHint());
 }

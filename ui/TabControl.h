@@ -33,5 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The framed area below the row of tabs, in the control's coordinates.
+    QRect FrameRect() const;
+
     QTabBar* bar;
 };

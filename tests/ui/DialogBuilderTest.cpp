@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -36,6 +38,19 @@ TEST(DialogBuilder, CreatesEachControlWithItsIdTextAndKind)
     EXPECT_NE(DialogBuilder::Control<SortedComboBox>(dialog, IDC_PRINTER_LIST), nullptr);
     EXPECT_EQ(DialogBuilder::Control(dialog, IDC_BUZZER), nullptr);
     EXPECT_EQ(DialogBuilder::Control(dialog, IDC_STATIC), nullptr);
+}
+
+// A destination's name is shown in a label: "<b>" in it is text too.
+TEST(DialogBuilder, LabelsNeverReadTheirTextAsMarkup)
+{
+    QDialog dialog;
+    DialogBuilder::Build(dialog, MainTemplate());
+    const auto labels = dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
 }
 
 TEST(DialogBuilder, PlacesControlsInDialogUnitsOfTheTemplateFont)
@@ -67,6 +82,39 @@ TEST(DialogBuilder, EveryControlWithAnIdTakesTheClicksOnIt)
             QWidget* hit = dialog.childAt(widget->geometry().center());
             EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit));
         }
+    }
+}
+
+// The installed font may be wider than the template's: no caption is cut.
+TEST(DialogBuilder, CaptionsGetTheWidthTheyNeed)
+{
+    for (const DialogTemplate* dialogTemplate :
+         {&MainTemplate(), &AboutTemplate(), &PortSettingsTemplate(), &TabIpTemplate(), &TabSoundTemplate()}) {
+        QDialog dialog;
+        DialogBuilder::Build(dialog, *dialogTemplate);
+        for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const bool captioned = (label && label->frameShape() == QFrame::NoFrame && !label->text().isEmpty()) ||
+                                   qobject_cast<const QAbstractButton*>(control);
+            if (!captioned || qobject_cast<const QPushButton*>(control))
+                continue;
+            SCOPED_TRACE(control->metaObject()->className() + std::string(" ") +
+                         control->property("text").toString().toStdString());
+            EXPECT_GE(control->width(), control->sizeHint().width());
+        }
+    }
+}
+
+// A list's template height counts its drop-down part; closed, it is one line.
+TEST(DialogBuilder, DropDownListsAreOneLineHigh)
+{
+    QDialog dialog;
+    DialogBuilder::Build(dialog, PortSettingsTemplate());
+    for (const int id : {IDC_PORT_LIST, IDC_PRINTER_LIST}) {
+        SCOPED_TRACE(id);
+        const auto* list = DialogBuilder::Control<QComboBox>(dialog, id);
+        EXPECT_EQ(list->height(), list->sizeHint().height());
+        EXPECT_EQ(list->width(), DialogBuilder::ToPixels(dialog.font(), {0, 0, 216, 30}).width());
     }
 }
 

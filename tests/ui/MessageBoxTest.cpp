@@ -21,6 +21,7 @@ TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsName)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
     bool ok = false;
+    Qt::TextFormat format = Qt::AutoText;
     const NextModal box("QMessageBox", [&](QWidget& shown) {
         auto& messageBox = static_cast<QMessageBox&>(shown);
         title = messageBox.windowTitle();
@@ -28,6 +29,7 @@ TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsName)
         icon = messageBox.icon();
         buttons = messageBox.buttons().size();
         ok = messageBox.button(QMessageBox::Ok) != nullptr;
+        format = messageBox.textFormat();
         QTest::keyClick(messageBox.windowHandle(), Qt::Key_Return);
     });
     MessageBox::Show("failled");
@@ -39,6 +41,8 @@ TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsName)
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, 1);
     EXPECT_TRUE(ok);
+    // A message may quote a destination's name: never read as markup.
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/ui/QtPrinters.h"
 
 #include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/TemporaryFolder.h"
 
 #include "protocol/CommandFrames.h"
 #include "res/ResourceIds.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -389,12 +389,11 @@ TEST_F(ZelIpSettingDlgTest, UseDhcpSendsTheDhcpFrameWhateverTheFieldsHold)
 
 TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
 {
-    const QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    const TemporaryFolder dir;
     // Each in a folder of its own: a cut name must not name the other one.
     for (const int length : {99, 150}) {
         SCOPED_TRACE(length);
-        const QString folder = dir.path() + QString("/%1/").arg(length);
+        const QString folder = QString::fromStdString(dir.Path().string()) + QString("/%1/").arg(length);
         std::filesystem::create_directory(folder.toStdString());
         const QString name = folder + QString(length - folder.size(), u'p');
         std::filesystem::create_symlink(pty.SlavePath(), name.toStdString());
