@@ -9,7 +9,11 @@ printer="$build/tools/zel-virtual-printer/zel-virtual-printer"
 
 workdir=$(mktemp -d)
 printer_pid=
-trap '[ -n "$printer_pid" ] && kill "$printer_pid" 2>/dev/null; rm -rf "$workdir"' EXIT
+stop() {
+    if [ -n "$printer_pid" ]; then kill "$printer_pid" 2>/dev/null || true; fi
+    rm -rf "$workdir"
+}
+trap stop EXIT
 port="$workdir/zel-port"
 
 "$printer" --link "$port" --count 4 >"$workdir/printer.out" 2>&1 &
