@@ -1,6 +1,7 @@
 #include "tests/ui/MainWindowDriver.h"
 
 #include "tests/ui/GuardedExec.h"
+#include "tests/ui/KeyInput.h"
 #include "tests/ui/NextModal.h"
 
 #include "ui/MessageBox.h"
@@ -16,23 +17,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void PressOn(QWidget& window, Qt::Key key)
-{
-    QTest::keyClick(window.windowHandle(), key);
-}
-
-// Tab from the dialog's first tab stop to target; false when it cannot.
-bool TabTo(QWidget& dialog, const QWidget* target)
-{
-    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i)
-        PressOn(dialog, Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
-
-} // namespace
 
 MainWindowDriver::MainWindowDriver(DestinationSources sources)
     : window(std::move(sources))
@@ -83,7 +67,7 @@ QString MainWindowDriver::OutputName() const
 
 void MainWindowDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window.windowHandle(), key, modifiers);
+    PressOn(window, key, modifiers);
 }
 
 void MainWindowDriver::Type(const std::string& text)
@@ -118,14 +102,11 @@ void MainWindowDriver::ChooseDestination(int directToPort, const QString& name)
             Click(DialogBuilder::Control(dialog, IDC_PRINTER_DRIVER));
         auto* list = DialogBuilder::Control<QComboBox>(dialog, directToPort ? IDC_PORT_LIST : IDC_PRINTER_LIST);
         const int index = list->findText(name);
-        if (index < 0 || !TabTo(dialog, list)) {
+        if (index < 0 || !ChooseWithKeys(dialog, *list, index)) {
             ADD_FAILURE() << "cannot pick " << name.toStdString();
             qobject_cast<QDialog*>(&dialog)->reject();
             return;
         }
-        PressOn(dialog, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            PressOn(dialog, Qt::Key_Down);
         PressOn(dialog, Qt::Key_Return);
     });
     ASSERT_TRUE(opened) << "\"Setting...\" opened no dialog";

@@ -1,4 +1,6 @@
-#include "PageHostDialog.h"
+#include "tests/ui/PageHostDialog.h"
+
+#include "tests/ui/KeyInput.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -23,7 +25,7 @@ bool PageHostDialog::ShowActive()
 
 void PageHostDialog::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(windowHandle(), key, modifiers);
+    PressOn(*this, key, modifiers);
 }
 
 void PageHostDialog::PressWithText(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)

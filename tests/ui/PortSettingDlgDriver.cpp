@@ -1,6 +1,7 @@
 #include "tests/ui/PortSettingDlgDriver.h"
 
 #include "tests/ui/GuardedExec.h"
+#include "tests/ui/KeyInput.h"
 
 #include "ui/DialogBuilder.h"
 
@@ -67,24 +68,18 @@ QStringList PortSettingDlgDriver::Items(const QComboBox& list)
 
 void PortSettingDlgDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    // To the window, so that the key reaches whatever has the focus.
-    QTest::keyClick(dialog.windowHandle(), key, modifiers);
+    PressOn(dialog, key, modifiers);
 }
 
 void PortSettingDlgDriver::TabTo(QWidget* target)
 {
-    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i)
-        Press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), target) << "Tab does not reach " << target->objectName().toStdString();
+    ASSERT_TRUE(::TabTo(dialog, target)) << "Tab does not reach " << target->objectName().toStdString();
 }
 
 void PortSettingDlgDriver::ChooseWithKeys(QComboBox* list, int index)
 {
-    TabTo(list);
-    Press(Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        Press(Qt::Key_Down);
-    ASSERT_EQ(list->currentIndex(), index);
+    ASSERT_TRUE(::ChooseWithKeys(dialog, *list, index)) << "cannot choose item " << index << " of "
+                                                        << list->objectName().toStdString();
 }
 
 void PortSettingDlgDriver::Click(QWidget* widget)
