@@ -2,11 +2,60 @@
 
 #include "res/ResourceIds.h"
 
+#include <array>
+
 namespace {
 
 using enum ControlKind;
 
-constexpr unsigned kOctetFlags = kTabStop | kDigitsOnly;
+// The octet fields of a row stand 32 dialog units apart, each followed by
+// a full stop 27 units to the right of its left edge, the last excepted.
+constexpr std::size_t kFieldsPerRow = 4;
+constexpr int kFirstFieldX = 59;
+constexpr int kFieldPitch = 32;
+constexpr int kFullStopOffset = 27;
+
+constexpr int FieldX(std::size_t column)
+{
+    return kFirstFieldX + kFieldPitch * static_cast<int>(column);
+}
+
+// One row of the IP page: its caption, the four octet fields and the full
+// stops between them.
+struct OctetRow {
+    const char* caption;
+    int captionWidth;
+    int captionY;
+    int fullStopY;
+    int fieldY;
+    std::array<const char*, kFieldsPerRow> fieldNames;
+};
+
+constexpr OctetRow kOctetRows[] = {
+    {"IP address :", 41, 18, 19, 14, {"IDC_IP_1", "IDC_IP_2", "IDC_IP_3", "IDC_IP_4"}},
+    {"netmask :", 41, 34, 36, 30, {"IDC_MASK_1", "IDC_MASK_2", "IDC_MASK_3", "IDC_MASK_4"}},
+    {"GW address :", 51, 50, 52, 47, {"IDC_GW_1", "IDC_GW_2", "IDC_GW_3", "IDC_GW_4"}},
+};
+
+DialogTemplate TabIp()
+{
+    DialogTemplate tabIp{IDD_TAB_IP, nullptr, 343, 76, "MS Shell Dlg", 8, {}};
+    // The labels come first, so that a field lies above a full stop it
+    // touches; the fields follow in field order, IDC_IP_1 + position.
+    for (const OctetRow& row : kOctetRows) {
+        tabIp.controls.push_back({IDC_STATIC, nullptr, Label, row.caption, 7, row.captionY, row.captionWidth, 8, 0});
+        for (std::size_t column = 0; column + 1 < kFieldsPerRow; ++column)
+            tabIp.controls.push_back({IDC_STATIC, nullptr, Label, ".", FieldX(column) + kFullStopOffset, row.fullStopY, 8, 8, 0});
+    }
+    int id = IDC_IP_1;
+    for (const OctetRow& row : kOctetRows) {
+        for (std::size_t column = 0; column < kFieldsPerRow; ++column)
+            tabIp.controls.push_back(
+                {id++, row.fieldNames[column], Edit, "", FieldX(column), row.fieldY, 23, 13, kTabStop | kDigitsOnly});
+    }
+    tabIp.controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "Use DHCP", 232, 15, 48, 10, kTabStop});
+    return tabIp;
+}
 
 } // namespace
 
@@ -59,35 +108,7 @@ const DialogTemplate& PortSettingsTemplate()
 
 const DialogTemplate& TabIpTemplate()
 {
-    static const DialogTemplate tabIp{
-        IDD_TAB_IP, nullptr, 343, 76, "MS Shell Dlg", 8,
-        {
-            {IDC_STATIC, nullptr, Label, "IP address :", 7, 18, 41, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 86, 19, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 118, 19, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 150, 19, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, "netmask :", 7, 34, 41, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 86, 36, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 118, 36, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 150, 36, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, "GW address :", 7, 50, 51, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 86, 52, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 118, 52, 8, 8, 0},
-            {IDC_STATIC, nullptr, Label, ".", 150, 52, 8, 8, 0},
-            {IDC_IP_1, "IDC_IP_1", Edit, "", 59, 14, 23, 13, kOctetFlags},
-            {IDC_IP_2, "IDC_IP_2", Edit, "", 91, 14, 23, 13, kOctetFlags},
-            {IDC_IP_3, "IDC_IP_3", Edit, "", 123, 14, 23, 13, kOctetFlags},
-            {IDC_IP_4, "IDC_IP_4", Edit, "", 155, 14, 23, 13, kOctetFlags},
-            {IDC_MASK_1, "IDC_MASK_1", Edit, "", 59, 30, 23, 13, kOctetFlags},
-            {IDC_MASK_2, "IDC_MASK_2", Edit, "", 91, 30, 23, 13, kOctetFlags},
-            {IDC_MASK_3, "IDC_MASK_3", Edit, "", 123, 30, 23, 13, kOctetFlags},
-            {IDC_MASK_4, "IDC_MASK_4", Edit, "", 155, 30, 23, 13, kOctetFlags},
-            {IDC_GW_1, "IDC_GW_1", Edit, "", 59, 47, 23, 13, kOctetFlags},
-            {IDC_GW_2, "IDC_GW_2", Edit, "", 91, 47, 23, 13, kOctetFlags},
-            {IDC_GW_3, "IDC_GW_3", Edit, "", 123, 47, 23, 13, kOctetFlags},
-            {IDC_GW_4, "IDC_GW_4", Edit, "", 155, 47, 23, 13, kOctetFlags},
-            {IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "Use DHCP", 232, 15, 48, 10, kTabStop},
-        }};
+    static const DialogTemplate tabIp = TabIp();
     return tabIp;
 }
 

@@ -7,9 +7,14 @@
 
 #include <QPushButton>
 
+CAboutDlg::Controls::Controls(const DialogControls& built)
+    : ok(built.Get<QPushButton>(IDOK))
+{
+}
+
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
+    , controls(DialogBuilder::Build(*this, AboutTemplate()))
 {
-    DialogBuilder::Build(*this, AboutTemplate());
-    connect(DialogBuilder::Control<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &QDialog::accept);
+    connect(controls.ok, &QPushButton::clicked, this, &QDialog::accept);
 }

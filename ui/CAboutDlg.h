@@ -3,9 +3,20 @@
 
 #include <QDialog>
 
+class DialogControls;
+class QPushButton;
+
 class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // The template's controls that have an id.
+    struct Controls {
+        explicit Controls(const DialogControls& built);
+        QPushButton* ok;
+    };
+
     explicit CAboutDlg(QWidget* parent = nullptr);
+
+    const Controls controls;
 };

@@ -31,21 +31,27 @@ QString SpokenName(const QRadioButton& radio)
 
 } // namespace
 
+CPortSettingDlg::Controls::Controls(const DialogControls& built)
+    : ok(built.Get<QPushButton>(IDOK))
+    , cancel(built.Get<QPushButton>(IDCANCEL))
+    , portList(built.Get<SortedComboBox>(IDC_PORT_LIST))
+    , directPort(built.Get<QRadioButton>(IDC_DIRECT_PORT))
+    , printerDriver(built.Get<QRadioButton>(IDC_PRINTER_DRIVER))
+    , printerList(built.Get<SortedComboBox>(IDC_PRINTER_LIST))
+{
+}
+
 CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     : QDialog(parent)
+    , controls(DialogBuilder::Build(*this, PortSettingsTemplate()))
     , sources(std::move(sources))
 {
-    DialogBuilder::Build(*this, PortSettingsTemplate());
-    directPort = DialogBuilder::Control<QRadioButton>(*this, IDC_DIRECT_PORT);
-    printerDriver = DialogBuilder::Control<QRadioButton>(*this, IDC_PRINTER_DRIVER);
-    portList = DialogBuilder::Control<SortedComboBox>(*this, IDC_PORT_LIST);
-    printerList = DialogBuilder::Control<SortedComboBox>(*this, IDC_PRINTER_LIST);
     NameControlsForScreenReaders();
 
-    connect(directPort, &QRadioButton::clicked, this, &CPortSettingDlg::OnDirectPortClicked);
-    connect(printerDriver, &QRadioButton::clicked, this, &CPortSettingDlg::OnPrinterDriverClicked);
-    connect(DialogBuilder::Control<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &CPortSettingDlg::OnOkClicked);
-    connect(DialogBuilder::Control<QPushButton>(*this, IDCANCEL), &QPushButton::clicked, this, &QDialog::reject);
+    connect(controls.directPort, &QRadioButton::clicked, this, &CPortSettingDlg::OnDirectPortClicked);
+    connect(controls.printerDriver, &QRadioButton::clicked, this, &CPortSettingDlg::OnPrinterDriverClicked);
+    connect(controls.ok, &QPushButton::clicked, this, &CPortSettingDlg::OnOkClicked);
+    connect(controls.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Nothing takes the focus here, so it goes to the first tab stop, OK.
     OnInitDialog();
@@ -59,32 +65,32 @@ void CPortSettingDlg::OnInitDialog()
     // lists enabled, so that a printer can still be chosen.
     if (ports.names.empty())
         return;
-    AddNames(*portList, ports);
-    directPort->setChecked(true);
+    AddNames(*controls.portList, ports);
+    controls.directPort->setChecked(true);
     OnDirectPortClicked();
 }
 
 void CPortSettingDlg::FillPrinterList()
 {
-    AddNames(*printerList, sources.printers());
+    AddNames(*controls.printerList, sources.printers());
 }
 
 void CPortSettingDlg::OnDirectPortClicked()
 {
-    portList->setEnabled(true);
-    printerList->setEnabled(false);
+    controls.portList->setEnabled(true);
+    controls.printerList->setEnabled(false);
 }
 
 void CPortSettingDlg::OnPrinterDriverClicked()
 {
-    portList->setEnabled(false);
-    printerList->setEnabled(true);
+    controls.portList->setEnabled(false);
+    controls.printerList->setEnabled(true);
 }
 
 void CPortSettingDlg::OnOkClicked()
 {
-    directToPort = directPort->isChecked() ? 1 : 0;
-    const SortedComboBox* chosenFrom = directToPort ? portList : printerList;
+    directToPort = controls.directPort->isChecked() ? 1 : 0;
+    const SortedComboBox* chosenFrom = directToPort ? controls.portList : controls.printerList;
     // Nothing chosen in the list that counts: stay open, without a word.
     if (chosenFrom->currentIndex() < 0)
         return;
@@ -94,8 +100,8 @@ void CPortSettingDlg::OnOkClicked()
 
 void CPortSettingDlg::NameControlsForScreenReaders()
 {
-    directPort->setAccessibleName(SpokenName(*directPort));
-    printerDriver->setAccessibleName(SpokenName(*printerDriver));
-    portList->setAccessibleName(SpokenName(*directPort));
-    printerList->setAccessibleName(SpokenName(*printerDriver));
+    controls.directPort->setAccessibleName(SpokenName(*controls.directPort));
+    controls.printerDriver->setAccessibleName(SpokenName(*controls.printerDriver));
+    controls.portList->setAccessibleName(SpokenName(*controls.directPort));
+    controls.printerList->setAccessibleName(SpokenName(*controls.printerDriver));
 }

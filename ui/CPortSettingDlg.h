@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+class DialogControls;
+class QPushButton;
 class QRadioButton;
 class SortedComboBox;
 
@@ -15,6 +17,17 @@ class CPortSettingDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // The template's controls that have an id.
+    struct Controls {
+        explicit Controls(const DialogControls& built);
+        QPushButton* ok;
+        QPushButton* cancel;
+        SortedComboBox* portList;
+        QRadioButton* directPort;
+        QRadioButton* printerDriver;
+        SortedComboBox* printerList;
+    };
+
     // Both lists are filled here, before the dialog can be shown.
     explicit CPortSettingDlg(QWidget* parent = nullptr, DestinationSources sources = DefaultDestinationSources());
 
@@ -22,6 +35,7 @@ public:
     QString name;
     // Whether "Output directly to port :" was checked at the last OK: 1 or 0.
     int directToPort = 0;
+    const Controls controls;
 
 private:
     void OnInitDialog();
@@ -33,8 +47,4 @@ private:
     void NameControlsForScreenReaders();
 
     DestinationSources sources;
-    QRadioButton* directPort;
-    QRadioButton* printerDriver;
-    SortedComboBox* portList;
-    SortedComboBox* printerList;
 };

@@ -1,6 +1,7 @@
 #include "ui/CTabIpSetting.h"
 
 #include "ui/DialogBuilder.h"
+#include "ui/DigitLineEdit.h"
 #include "ui/MessageBox.h"
 
 #include "res/DialogTemplates.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -68,23 +68,26 @@ std::u16string_view View(const QString& text)
 
 } // namespace
 
+CTabIpSetting::Controls::Controls(const DialogControls& built)
+    : useDhcp(built.Get<QCheckBox>(IDC_USE_DHCP))
+{
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        octets[i] = built.Get<DigitLineEdit>(IDC_IP_1 + static_cast<int>(i));
+}
+
 CTabIpSetting::CTabIpSetting(QWidget* parent)
     : QWidget(parent)
+    , controls(DialogBuilder::Build(*this, TabIpTemplate()))
 {
-    DialogBuilder::Build(*this, TabIpTemplate());
-    for (std::uint32_t id = kFirstFieldId; id <= kLastFieldId; ++id)
-        fields[id - kFirstFieldId] = DialogBuilder::Control<QLineEdit>(*this, static_cast<int>(id));
-    useDhcp = DialogBuilder::Control<QCheckBox>(*this, IDC_USE_DHCP);
-
-    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : children) {
         // The main window's Tab key never leads into the page; inside it,
         // the page's own keys move the focus.
         if (control->focusPolicy() != Qt::NoFocus)
             control->setFocusPolicy(Qt::ClickFocus);
         control->installEventFilter(this);
     }
-    connect(useDhcp, &QCheckBox::clicked, this, &CTabIpSetting::OnUseDhcpClicked);
+    connect(controls.useDhcp, &QCheckBox::clicked, this, &CTabIpSetting::OnUseDhcpClicked);
     NameFieldsForScreenReaders();
     OnInitDialog();
     hide();
@@ -95,13 +98,13 @@ bool CTabIpSetting::BuildNetworkFrame()
     std::array<QString, kOctetFieldCount> texts;
     OctetTexts views;
     for (std::size_t i = 0; i < kOctetFieldCount; ++i) {
-        texts[i] = fields[i]->text();
+        texts[i] = controls.octets[i]->text();
         views[i] = View(texts[i]);
     }
-    const NetworkFrameResult result = MakeNetworkFrame(useDhcp->isChecked(), views);
+    const NetworkFrameResult result = MakeNetworkFrame(controls.useDhcp->isChecked(), views);
     if (!result.ok()) {
         MessageBox::Show(tr(kOctetRangeMessage));
-        fields[static_cast<std::size_t>(result.badFieldIndex)]->setFocus();
+        controls.octets[static_cast<std::size_t>(result.badFieldIndex)]->setFocus();
         return false;
     }
     const std::size_t length = std::min(result.frame.size(), frameBuffer.size());
@@ -113,7 +116,7 @@ bool CTabIpSetting::BuildNetworkFrame()
 bool CTabIpSetting::PreTranslateMessage(QObject* target, QKeyEvent* event)
 {
     if (IsFieldKey(*event)) {
-        if (QLineEdit* next = NextField()) {
+        if (DigitLineEdit* next = NextField()) {
             MoveOnTo(*next);
             return true;
         }
@@ -146,7 +149,7 @@ bool CTabIpSetting::eventFilter(QObject* watched, QEvent* event)
 
 void CTabIpSetting::OnInitDialog()
 {
-    for (QLineEdit* field : fields)
+    for (DigitLineEdit* field : controls.octets)
         field->setMaxLength(kOctetLength);
     // A hidden child panel gets no default focus to name the first field.
     focusedFieldId = IDC_IP_1;
@@ -159,37 +162,38 @@ void CTabIpSetting::OnFieldSetFocus(unsigned id)
 
 void CTabIpSetting::OnUseDhcpClicked()
 {
-    const bool enabled = !useDhcp->isChecked();
-    for (QLineEdit* field : fields)
+    const bool enabled = !controls.useDhcp->isChecked();
+    for (DigitLineEdit* field : controls.octets)
         field->setEnabled(enabled);
 }
 
 void CTabIpSetting::NameFieldsForScreenReaders()
 {
     const QString rows[] = {tr("IP address"), tr("netmask"), tr("GW address")};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = 0; i < controls.octets.size(); ++i) {
         const QString row = rows[i / kFieldsPerRow];
-        fields[i]->setAccessibleName(tr("%1, octet %2").arg(row).arg(i % kFieldsPerRow + 1));
+        controls.octets[i]->setAccessibleName(tr("%1, octet %2").arg(row).arg(i % kFieldsPerRow + 1));
     }
 }
 
-QLineEdit* CTabIpSetting::Field(std::uint32_t id) const
+DigitLineEdit* CTabIpSetting::Field(std::uint32_t id) const
 {
     if (id < kFirstFieldId || id > kLastFieldId)
         return nullptr;
-    return fields[id - kFirstFieldId];
+    return controls.octets[id - kFirstFieldId];
 }
 
 std::optional<std::uint32_t> CTabIpSetting::FieldId(const QObject* control) const
 {
-    const auto found = std::find(fields.begin(), fields.end(), control);
-    if (found == fields.end())
+    const auto& octets = controls.octets;
+    const auto found = std::find(octets.begin(), octets.end(), control);
+    if (found == octets.end())
         return std::nullopt;
-    return kFirstFieldId + static_cast<std::uint32_t>(found - fields.begin());
+    return kFirstFieldId + static_cast<std::uint32_t>(found - octets.begin());
 }
 
 // The fields form a cycle; an id past the last names no field.
-QLineEdit* CTabIpSetting::NextField() const
+DigitLineEdit* CTabIpSetting::NextField() const
 {
     if (focusedFieldId > kLastFieldId)
         return nullptr;
@@ -200,13 +204,13 @@ QLineEdit* CTabIpSetting::NextField() const
 // character on its way is the octet's last.
 bool CTabIpSetting::CharacterCompletesOctet() const
 {
-    const QLineEdit* field = Field(focusedFieldId);
+    const DigitLineEdit* field = Field(focusedFieldId);
     return field && !field->hasSelectedText() && field->text().size() == 2 && NextField();
 }
 
 // Selecting the whole text lets the next key replace it. A disabled field
 // does not take the focus.
-void CTabIpSetting::MoveOnTo(QLineEdit& field)
+void CTabIpSetting::MoveOnTo(DigitLineEdit& field)
 {
     field.setFocus();
     field.selectAll();

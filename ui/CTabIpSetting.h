@@ -11,14 +11,23 @@
 #include <cstdint>
 #include <optional>
 
+class DialogControls;
+class DigitLineEdit;
 class QCheckBox;
 class QKeyEvent;
-class QLineEdit;
 
 class CTabIpSetting : public QWidget {
     Q_OBJECT
 
 public:
+    // The template's controls that have an id.
+    struct Controls {
+        explicit Controls(const DialogControls& built);
+        // In field order: octets[i] is the field with id IDC_IP_1 + i.
+        std::array<DigitLineEdit*, kOctetFieldCount> octets{};
+        QCheckBox* useDhcp;
+    };
+
     // Builds the page hidden; its owner lays it out and shows it.
     explicit CTabIpSetting(QWidget* parent = nullptr);
 
@@ -34,6 +43,7 @@ public:
     std::array<std::uint8_t, 1024> frameBuffer{};
     std::int32_t frameLength = 0; // valid only after a successful build
     std::uint32_t focusedFieldId = 0;
+    const Controls controls;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,14 +54,12 @@ private:
     void OnUseDhcpClicked();
 
     void NameFieldsForScreenReaders();
-    QLineEdit* Field(std::uint32_t id) const;
+    DigitLineEdit* Field(std::uint32_t id) const;
     std::optional<std::uint32_t> FieldId(const QObject* control) const;
-    QLineEdit* NextField() const;
+    DigitLineEdit* NextField() const;
     bool CharacterCompletesOctet() const;
-    void MoveOnTo(QLineEdit& field);
+    void MoveOnTo(DigitLineEdit& field);
     void DeliverNow(QObject* target, QKeyEvent* event);
 
-    std::array<QLineEdit*, kOctetFieldCount> fields{};
-    QCheckBox* useDhcp = nullptr;
     bool delivering = false;
 };

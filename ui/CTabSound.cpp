@@ -2,23 +2,38 @@
 
 #include "ui/DialogBuilder.h"
 
+#include "protocol/CommandFrames.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include <algorithm>
+
+CTabSound::Controls::Controls(const DialogControls& built)
+    : buzzer(built.Get<QRadioButton>(IDC_BUZZER))
+    , sound(built.Get<QRadioButton>(IDC_SOUND))
+{
+}
+
+// Both radio buttons are children of the page, so Qt keeps exactly one of
+// them checked.
 CTabSound::CTabSound(QWidget* parent)
     : QWidget(parent)
     , frameLength(kFrameSize)
+    , controls(DialogBuilder::Build(*this, TabSoundTemplate()))
 {
-    // Both radio buttons are children of the page, so Qt keeps exactly one
-    // of them checked.
-    DialogBuilder::Build(*this, TabSoundTemplate());
-    for (int id : {IDC_BUZZER, IDC_SOUND})
-        DialogBuilder::Control(*this, id)->installEventFilter(this);
+    controls.buzzer->installEventFilter(this);
+    controls.sound->installEventFilter(this);
     OnInitDialog();
     hide();
+}
+
+void CTabSound::BuildSoundFrame()
+{
+    const CommandFrame frame = MakeOutputTypeFrame(controls.buzzer->isChecked());
+    std::copy_n(frame.begin(), std::min(frame.size(), soundFrame.size()), soundFrame.begin());
 }
 
 // Enter and Escape on a radio button stay on the page: they neither press
@@ -39,5 +54,5 @@ bool CTabSound::eventFilter(QObject* /*watched*/, QEvent* event)
 
 void CTabSound::OnInitDialog()
 {
-    DialogBuilder::Control<QRadioButton>(*this, IDC_BUZZER)->setChecked(true);
+    controls.buzzer->setChecked(true);
 }

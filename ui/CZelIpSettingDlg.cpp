@@ -17,41 +17,51 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include <algorithm>
+#include <array>
 
 namespace {
-
-// The controls in template order. The Tab key stops at the push buttons
-// alone: the tabs take the focus only when clicked, the pages never.
-constexpr int kFocusOrder[] = {IDOK, IDC_SETTING, IDC_SET, IDC_TAB, IDC_DISPLAY};
 
 // How much smaller than the tab control each page is.
 constexpr int kPageWidthInset = 20;
 constexpr int kPageHeightInset = 40;
 
+// The first length bytes of a page's frame buffer.
+template <std::size_t size>
+CommandFrame FirstBytes(const std::array<std::uint8_t, size>& buffer, std::int32_t length)
+{
+    return CommandFrame(buffer.begin(), buffer.begin() + length);
+}
+
 } // namespace
+
+CZelIpSettingDlg::Controls::Controls(const DialogControls& built)
+    : exit(built.Get<QPushButton>(IDOK))
+    , setting(built.Get<QPushButton>(IDC_SETTING))
+    , outputType(built.Get<QLabel>(IDC_OUTPUT_TYPE))
+    , outputName(built.Get<QLabel>(IDC_OUTPUT_NAME))
+    , set(built.Get<QPushButton>(IDC_SET))
+    , tab(built.Get<TabControl>(IDC_TAB))
+    , display(built.Get<QPushButton>(IDC_DISPLAY))
+{
+}
 
 CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     : icon(ProgramIcon())
+    , controls(DialogBuilder::Build(*this, MainTemplate()))
     , sources(std::move(sources))
 {
-    DialogBuilder::Build(*this, MainTemplate());
     setWindowIcon(icon);
-    connect(DialogBuilder::Control<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &QDialog::accept);
-    connect(DialogBuilder::Control<QPushButton>(*this, IDC_SETTING), &QPushButton::clicked, this,
-            &CZelIpSettingDlg::OnSettingClicked);
-    connect(DialogBuilder::Control<QPushButton>(*this, IDC_SET), &QPushButton::clicked, this,
-            &CZelIpSettingDlg::OnSetClicked);
-    connect(DialogBuilder::Control<QPushButton>(*this, IDC_DISPLAY), &QPushButton::clicked, this,
-            &CZelIpSettingDlg::OnDisplayClicked);
+    connect(controls.exit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(controls.setting, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSettingClicked);
+    connect(controls.set, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSetClicked);
+    connect(controls.display, &QPushButton::clicked, this, &CZelIpSettingDlg::OnDisplayClicked);
     OnInitDialog();
 }
 
 void CZelIpSettingDlg::OnInitDialog()
 {
-    tabControl = DialogBuilder::Control<TabControl>(*this, IDC_TAB);
+    tabControl = controls.tab;
     connect(tabControl, &TabControl::SelChange, this, &CZelIpSettingDlg::OnTabSelChange);
 
     ipPage.setParent(this);
@@ -61,7 +71,7 @@ void CZelIpSettingDlg::OnInitDialog()
     // Once the tabs exist, their row's height is known.
     PlacePages();
     ipPage.show();
-    DialogBuilder::Control(*this, IDOK)->setFocus();
+    controls.exit->setFocus();
 }
 
 void CZelIpSettingDlg::PlacePages()
@@ -75,17 +85,18 @@ void CZelIpSettingDlg::PlacePages()
 
 bool CZelIpSettingDlg::focusNextPrevChild(bool next)
 {
-    const int count = static_cast<int>(std::size(kFocusOrder));
+    // The controls in template order. The Tab key stops at the push buttons
+    // alone: the tabs take the focus only when clicked, the pages never.
+    const std::array<QWidget*, 5> order{controls.exit, controls.setting, controls.set, tabControl, controls.display};
+    const int count = static_cast<int>(order.size());
     int at = next ? -1 : 0;
     for (int i = 0; i < count; ++i) {
-        QWidget* control = DialogBuilder::Control(*this, kFocusOrder[i]);
-        if (control->isAncestorOf(focusWidget()) || control == focusWidget())
+        if (order[i]->isAncestorOf(focusWidget()) || order[i] == focusWidget())
             at = i;
     }
     for (int step = 1; step <= count; ++step) {
-        const int i = ((at + (next ? step : -step)) % count + count) % count;
-        QWidget* control = DialogBuilder::Control(*this, kFocusOrder[i]);
-        if (kFocusOrder[i] != IDC_TAB && control->isEnabled()) {
+        QWidget* control = order[((at + (next ? step : -step)) % count + count) % count];
+        if (control != tabControl && control->isEnabled()) {
             control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -133,9 +144,8 @@ void CZelIpSettingDlg::OnSettingClicked()
         return;
     destination.directToPort = dialog.directToPort;
     destination.name = dialog.name.toStdString();
-    DialogBuilder::Control<QLabel>(*this, IDC_OUTPUT_TYPE)
-        ->setText(dialog.directToPort ? tr("Output directly to port") : tr("Output to printer driver"));
-    DialogBuilder::Control<QLabel>(*this, IDC_OUTPUT_NAME)->setText(dialog.name);
+    controls.outputType->setText(dialog.directToPort ? tr("Output directly to port") : tr("Output to printer driver"));
+    controls.outputName->setText(dialog.name);
 }
 
 void CZelIpSettingDlg::OnSetClicked()
@@ -146,22 +156,15 @@ void CZelIpSettingDlg::OnSetClicked()
     case 0:
         // A bad field has been reported by the page itself.
         if (ipPage.BuildNetworkFrame())
-            SendFrame(CommandFrame(ipPage.frameBuffer.begin(), ipPage.frameBuffer.begin() + ipPage.frameLength));
+            SendFrame(FirstBytes(ipPage.frameBuffer, ipPage.frameLength));
         break;
     case 1:
-        SendFrame(BuildSoundFrame());
+        soundPage.BuildSoundFrame();
+        SendFrame(FirstBytes(soundPage.soundFrame, soundPage.frameLength));
         break;
     default:
         break;
     }
-}
-
-CommandFrame CZelIpSettingDlg::BuildSoundFrame()
-{
-    const bool buzzer = DialogBuilder::Control<QRadioButton>(soundPage, IDC_BUZZER)->isChecked();
-    const CommandFrame outputType = MakeOutputTypeFrame(buzzer);
-    std::copy(outputType.begin(), outputType.end(), soundPage.soundFrame.begin());
-    return CommandFrame(soundPage.soundFrame.begin(), soundPage.soundFrame.begin() + soundPage.frameLength);
 }
 
 void CZelIpSettingDlg::OnDisplayClicked()
@@ -187,7 +190,7 @@ void CZelIpSettingDlg::OnTabSelChange()
     const int selected = tabControl->GetCurSel();
     ipPage.setVisible(selected == 0);
     soundPage.setVisible(selected == 1);
-    DialogBuilder::Control(*this, IDC_DISPLAY)->setEnabled(selected == 0);
+    controls.display->setEnabled(selected == 0);
 }
 
 void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)

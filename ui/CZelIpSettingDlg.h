@@ -13,12 +13,27 @@
 #include <QDialog>
 #include <QIcon>
 
+class DialogControls;
+class QLabel;
+class QPushButton;
 class TabControl;
 
 class CZelIpSettingDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // The template's controls that have an id.
+    struct Controls {
+        explicit Controls(const DialogControls& built);
+        QPushButton* exit;
+        QPushButton* setting;
+        QLabel* outputType;
+        QLabel* outputName;
+        QPushButton* set;
+        TabControl* tab;
+        QPushButton* display;
+    };
+
     // sources: where "Setting..." finds ports and printers.
     explicit CZelIpSettingDlg(DestinationSources sources = DefaultDestinationSources());
 
@@ -27,6 +42,7 @@ public:
     TabControl* tabControl = nullptr;
     CTabIpSetting ipPage;
     CTabSound soundPage;
+    const Controls controls;
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -42,7 +58,6 @@ private:
     void OnDisplayClicked();
     // True when a destination is chosen; otherwise tells the user so.
     bool HasDestination();
-    CommandFrame BuildSoundFrame();
     void OnTabSelChange();
     void SendFrame(const CommandFrame& frame);
 

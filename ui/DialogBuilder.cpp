@@ -5,8 +5,6 @@
 #include "ui/SortedComboBox.h"
 #include "ui/TabControl.h"
 
-#include "res/ResourceIds.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -18,8 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr char kIdProperty[] = "controlId";
 
 QString Text(const char* text)
 {
@@ -95,7 +91,7 @@ Qt::FocusPolicy FocusPolicy(const ControlTemplate& control)
 
 } // namespace
 
-void DialogBuilder::Build(QWidget& window, const DialogTemplate& dialogTemplate)
+DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialogTemplate)
 {
     window.setFont(TemplateFont(dialogTemplate));
     const QSize size = ToPixels(window.font(), {0, 0, dialogTemplate.width, dialogTemplate.height}).size();
@@ -107,7 +103,7 @@ void DialogBuilder::Build(QWidget& window, const DialogTemplate& dialogTemplate)
     }
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(window, control);
-        widget->setProperty(kIdProperty, control.id);
+        DialogControls::Tag(*widget, control.id);
         if (control.objectName)
             widget->setObjectName(control.objectName);
         widget->setFocusPolicy(FocusPolicy(control));
@@ -121,18 +117,7 @@ void DialogBuilder::Build(QWidget& window, const DialogTemplate& dialogTemplate)
             place.setWidth(std::max(place.width(), widget->sizeHint().width()));
         widget->setGeometry(place);
     }
-}
-
-QWidget* DialogBuilder::Control(const QWidget& window, int id)
-{
-    if (id == IDC_STATIC)
-        return nullptr;
-    const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (child->property(kIdProperty).toInt() == id)
-            return child;
-    }
-    return nullptr;
+    return DialogControls(window, dialogTemplate.id);
 }
 
 QRect DialogBuilder::ToPixels(const QFont& font, const QRect& dialogUnits)

@@ -3,6 +3,8 @@
 // created as a direct child at its place, tagged with its id.
 #pragma once
 
+#include "ui/DialogControls.h"
+
 #include "res/DialogTemplate.h"
 
 #include <QFont>
@@ -12,16 +14,8 @@ class QWidget;
 
 class DialogBuilder {
 public:
-    static void Build(QWidget& window, const DialogTemplate& dialogTemplate);
-
-    // The window's control with that id, or nullptr when it has none.
-    static QWidget* Control(const QWidget& window, int id);
-
-    template <class Widget>
-    static Widget* Control(const QWidget& window, int id)
-    {
-        return qobject_cast<Widget*>(Control(window, id));
-    }
+    // The controls come back for the window to take, typed, at once.
+    static DialogControls Build(QWidget& window, const DialogTemplate& dialogTemplate);
 
     // A rectangle in dialog units of font, in pixels: a horizontal unit is
     // a quarter of the average character width, a vertical one an eighth

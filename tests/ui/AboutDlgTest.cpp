@@ -1,10 +1,11 @@
 // The About entry of the main window's context menu and the About box.
 #include "tests/ui/LayoutChecks.h"
 #include "tests/ui/MainWindowDriver.h"
-#include "tests/ui/QtPrinters.h"
+#include "tests/ui/MouseInput.h"
 #include "tests/ui/NextModal.h"
+#include "tests/ui/QtPrinters.h"
 
-#include "res/ResourceIds.h"
+#include "ui/CAboutDlg.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -68,7 +69,7 @@ TEST_F(AboutDlgTest, ContextMenuEndsWithASeparatorAndTheAboutEntry)
          [this] { QTest::mouseClick(driver.window.windowHandle(), Qt::RightButton, {}, QPoint(4, 4)); }},
         {"right click on a button",
          [this] {
-             QWidget* exit = driver.Control(IDOK);
+             QWidget* exit = driver.controls.exit;
              const QPoint at = exit->mapTo(&driver.window, exit->rect().center());
              QTest::mouseClick(driver.window.windowHandle(), Qt::RightButton, {}, at);
          }},
@@ -76,7 +77,7 @@ TEST_F(AboutDlgTest, ContextMenuEndsWithASeparatorAndTheAboutEntry)
         {"Shift+F10", [this] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); }},
         {"Shift+F10 with the focus on Set",
          [this] {
-             driver.Click(driver.Control(IDC_SET));
+             Click(driver.controls.set);
              driver.Press(Qt::Key_F10, Qt::ShiftModifier);
          }},
     };
@@ -97,10 +98,10 @@ TEST_F(AboutDlgTest, ContextMenuEndsWithASeparatorAndTheAboutEntry)
 
 TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
 {
-    const std::pair<const char*, std::function<void(QWidget&)>> closings[] = {
-        {"OK clicked", [](QWidget& box) { MainWindowDriver::Click(DialogBuilder::Control(box, IDOK)); }},
-        {"Enter", [](QWidget& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Return); }},
-        {"Escape", [](QWidget& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Escape); }},
+    const std::pair<const char*, std::function<void(CAboutDlg&)>> closings[] = {
+        {"OK clicked", [](CAboutDlg& box) { Click(box.controls.ok); }},
+        {"Enter", [](CAboutDlg& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Return); }},
+        {"Escape", [](CAboutDlg& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Escape); }},
     };
     for (const auto& [what, close] : closings) {
         SCOPED_TRACE(what);
@@ -110,10 +111,11 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
         bool iconShown = false;
         QPoint offCentre;
         bool ownerBlocked = false;
-        const NextModal about("CAboutDlg", [&](QWidget& box) {
+        const NextModal about("CAboutDlg", [&](QWidget& modal) {
+            auto& box = static_cast<CAboutDlg&>(modal);
             caption = box.windowTitle();
             texts = LabelTexts(box);
-            okText = DialogBuilder::Control<QPushButton>(box, IDOK)->text();
+            okText = box.controls.ok->text();
             iconShown = !box.findChild<QLabel*>("IDR_MAINFRAME")->pixmap().isNull();
             ExpectControlsInside(box);
             offCentre = box.frameGeometry().center() - driver.window.frameGeometry().center();
@@ -137,7 +139,7 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
         EXPECT_TRUE(ownerBlocked);
         EXPECT_TRUE(driver.window.isVisible());
         EXPECT_EQ(driver.window.result(), 0);
-        EXPECT_EQ(QApplication::focusWidget(), driver.Control(IDOK));
+        EXPECT_EQ(QApplication::focusWidget(), driver.controls.exit);
         EXPECT_TRUE(driver.messages.isEmpty());
     }
 }

@@ -1,3 +1,5 @@
+#include "tests/ui/MouseInput.h"
+
 #include "ui/DialogBuilder.h"
 #include "ui/DigitLineEdit.h"
 #include "ui/SortedComboBox.h"
@@ -19,25 +21,68 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 TEST(DialogBuilder, CreatesEachControlWithItsIdTextAndKind)
 {
     QDialog dialog;
-    DialogBuilder::Build(dialog, PortSettingsTemplate());
+    const DialogControls built = DialogBuilder::Build(dialog, PortSettingsTemplate());
 
     EXPECT_EQ(dialog.windowTitle(), "Port settings");
-    auto* ok = DialogBuilder::Control<QPushButton>(dialog, IDOK);
-    ASSERT_NE(ok, nullptr);
+    const auto* ok = built.Get<QPushButton>(IDOK);
+    EXPECT_EQ(ok->objectName(), "IDOK");
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
-    auto* direct = DialogBuilder::Control<QRadioButton>(dialog, IDC_DIRECT_PORT);
-    ASSERT_NE(direct, nullptr);
+    const auto* direct = built.Get<QRadioButton>(IDC_DIRECT_PORT);
+    EXPECT_EQ(direct->objectName(), "IDC_DIRECT_PORT");
     EXPECT_EQ(direct->text(), "Output directly to port :");
     EXPECT_EQ(direct->focusPolicy(), Qt::ClickFocus);
-    EXPECT_NE(DialogBuilder::Control<SortedComboBox>(dialog, IDC_PRINTER_LIST), nullptr);
-    EXPECT_EQ(DialogBuilder::Control(dialog, IDC_BUZZER), nullptr);
-    EXPECT_EQ(DialogBuilder::Control(dialog, IDC_STATIC), nullptr);
+    EXPECT_EQ(built.Get<SortedComboBox>(IDC_PRINTER_LIST)->objectName(), "IDC_PRINTER_LIST");
+}
+
+// A window that asks for a control its template lacks, or for another kind,
+// must stop at construction with the ids in the message, not get a null.
+TEST(DialogBuilder, AControlMissingOrOfAnotherKindStopsTheWindowLoudly)
+{
+    const DialogTemplate twice{999, "Twice", 100, 40, "MS Shell Dlg", 8,
+                               {{IDOK, "IDOK", ControlKind::PushButton, "OK", 5, 5, 40, 14, kTabStop},
+                                {IDOK, "IDOK", ControlKind::PushButton, "Again", 50, 5, 40, 14, kTabStop}}};
+    struct Case {
+        const char* what;
+        const DialogTemplate& dialogTemplate;
+        std::function<void(const DialogControls&)> get;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"another template's id", PortSettingsTemplate(),
+         [](const DialogControls& built) { built.Get<QRadioButton>(IDC_BUZZER); },
+         "window template 129 has 0 controls with id 1028, not one"},
+        {"a control without id", PortSettingsTemplate(),
+         [](const DialogControls& built) { built.Get<QWidget>(IDC_STATIC); },
+         "window template 129 has 0 controls with id -1, not one"},
+        {"an id given twice", twice, [](const DialogControls& built) { built.Get<QPushButton>(IDOK); },
+         "window template 999 has 2 controls with id 1, not one"},
+        {"a list taken as a radio button", PortSettingsTemplate(),
+         [](const DialogControls& built) { built.Get<QRadioButton>(IDC_PORT_LIST); },
+         "window template 129: control 1009 is a SortedComboBox, not a QRadioButton"},
+        {"a button taken as a field", PortSettingsTemplate(),
+         [](const DialogControls& built) { built.Get<DigitLineEdit>(IDOK); },
+         "window template 129: control 1 is a QPushButton, not a DigitLineEdit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDialog dialog;
+        const DialogControls built = DialogBuilder::Build(dialog, c.dialogTemplate);
+        try {
+            c.get(built);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::logic_error& failure) {
+            EXPECT_STREQ(failure.what(), c.says);
+        }
+    }
 }
 
 // A destination's name is shown in a label: "<b>" in it is text too.
@@ -56,11 +101,11 @@ TEST(DialogBuilder, LabelsNeverReadTheirTextAsMarkup)
 TEST(DialogBuilder, PlacesControlsInDialogUnitsOfTheTemplateFont)
 {
     QDialog dialog;
-    DialogBuilder::Build(dialog, MainTemplate());
+    const DialogControls built = DialogBuilder::Build(dialog, MainTemplate());
     const QFont& font = dialog.font();
 
     EXPECT_EQ(dialog.size(), DialogBuilder::ToPixels(font, {0, 0, 302, 250}).size());
-    EXPECT_EQ(DialogBuilder::Control(dialog, IDC_SET)->geometry(), DialogBuilder::ToPixels(font, {173, 229, 50, 14}));
+    EXPECT_EQ(built.Get<QPushButton>(IDC_SET)->geometry(), DialogBuilder::ToPixels(font, {173, 229, 50, 14}));
 
     const QFontMetrics metrics(font);
     const QRect fourByEight = DialogBuilder::ToPixels(font, {0, 0, 4, 8});
@@ -73,12 +118,12 @@ TEST(DialogBuilder, EveryControlWithAnIdTakesTheClicksOnIt)
     for (const DialogTemplate* dialogTemplate :
          {&MainTemplate(), &AboutTemplate(), &PortSettingsTemplate(), &TabIpTemplate(), &TabSoundTemplate()}) {
         QDialog dialog;
-        DialogBuilder::Build(dialog, *dialogTemplate);
+        const DialogControls built = DialogBuilder::Build(dialog, *dialogTemplate);
         for (const ControlTemplate& control : dialogTemplate->controls) {
             if (control.id == IDC_STATIC)
                 continue;
             SCOPED_TRACE(control.objectName);
-            QWidget* widget = DialogBuilder::Control(dialog, control.id);
+            QWidget* widget = built.Get<QWidget>(control.id);
             QWidget* hit = dialog.childAt(widget->geometry().center());
             EXPECT_TRUE(hit == widget || widget->isAncestorOf(hit));
         }
@@ -109,10 +154,10 @@ TEST(DialogBuilder, CaptionsGetTheWidthTheyNeed)
 TEST(DialogBuilder, DropDownListsAreOneLineHigh)
 {
     QDialog dialog;
-    DialogBuilder::Build(dialog, PortSettingsTemplate());
+    const DialogControls built = DialogBuilder::Build(dialog, PortSettingsTemplate());
     for (const int id : {IDC_PORT_LIST, IDC_PRINTER_LIST}) {
         SCOPED_TRACE(id);
-        const auto* list = DialogBuilder::Control<QComboBox>(dialog, id);
+        const auto* list = built.Get<QComboBox>(id);
         EXPECT_EQ(list->height(), list->sizeHint().height());
         EXPECT_EQ(list->width(), DialogBuilder::ToPixels(dialog.font(), {0, 0, 216, 30}).width());
     }
@@ -121,8 +166,8 @@ TEST(DialogBuilder, DropDownListsAreOneLineHigh)
 TEST(DialogBuilder, TabOrderFollowsTemplateOrder)
 {
     QDialog dialog;
-    DialogBuilder::Build(dialog, PortSettingsTemplate());
-    QWidget* first = DialogBuilder::Control(dialog, IDOK);
+    const DialogControls built = DialogBuilder::Build(dialog, PortSettingsTemplate());
+    QWidget* first = built.Get<QPushButton>(IDOK);
 
     QStringList chain;
     QWidget* widget = first;
@@ -177,7 +222,7 @@ TEST(TabControl, ReportsOnlyTheUsersSelectionChanges)
     EXPECT_EQ(changes.count(), 0);
 
     QTabBar* bar = tabs.TabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ClickTab(bar, 1);
     EXPECT_EQ(tabs.GetCurSel(), 1);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(tabs.DisplayRect().top(), tabs.y() + bar->sizeHint().height());

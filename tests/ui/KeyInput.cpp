@@ -9,6 +9,17 @@ void PressOn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
+void PressWithTextOn(QWidget& window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
+}
+
+void TypeOn(QWidget& window, const std::string& text)
+{
+    for (const char c : text)
+        QTest::keyClick(window.windowHandle(), c);
+}
+
 bool TabTo(QWidget& window, const QWidget* target)
 {
     // More presses than any of our windows has tab stops.

@@ -4,10 +4,20 @@
 
 #include <Qt>
 
+#include <string>
+
 class QComboBox;
+class QString;
 class QWidget;
 
 void PressOn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A key with the text the X window system gives it, where QTest would make
+// up another.
+void PressWithTextOn(QWidget& window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+
+// Characters one by one, each as a key press with its text.
+void TypeOn(QWidget& window, const std::string& text);
 
 // Tabs from the focus on to target; false when Tab does not reach it.
 bool TabTo(QWidget& window, const QWidget* target);

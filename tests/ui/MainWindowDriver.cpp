@@ -2,17 +2,16 @@
 
 #include "tests/ui/GuardedExec.h"
 #include "tests/ui/KeyInput.h"
+#include "tests/ui/MouseInput.h"
 #include "tests/ui/NextModal.h"
 
 #include "ui/MessageBox.h"
+#include "ui/SortedComboBox.h"
 #include "ui/TabControl.h"
 
-#include "res/ResourceIds.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -52,17 +51,17 @@ int MainWindowDriver::Exec(const std::function<void()>& interaction)
 
 QTabBar* MainWindowDriver::Tabs() const
 {
-    return Control<TabControl>(IDC_TAB)->TabBar();
+    return controls.tab->TabBar();
 }
 
 QString MainWindowDriver::OutputType() const
 {
-    return Control<QLabel>(IDC_OUTPUT_TYPE)->text();
+    return controls.outputType->text();
 }
 
 QString MainWindowDriver::OutputName() const
 {
-    return Control<QLabel>(IDC_OUTPUT_NAME)->text();
+    return controls.outputName->text();
 }
 
 void MainWindowDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -72,39 +71,32 @@ void MainWindowDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void MainWindowDriver::Type(const std::string& text)
 {
-    for (const char c : text)
-        QTest::keyClick(window.windowHandle(), c);
-}
-
-void MainWindowDriver::Click(QWidget* widget)
-{
-    // Near the left edge: a radio button or check box reacts there too.
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+    TypeOn(window, text);
 }
 
 void MainWindowDriver::ClickTab(int index)
 {
-    QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(index).center());
+    ::ClickTab(Tabs(), index);
 }
 
-bool MainWindowDriver::RunSetting(const std::function<void(QWidget& dialog)>& interaction)
+bool MainWindowDriver::RunSetting(const std::function<void(CPortSettingDlg& dialog)>& interaction)
 {
-    const NextModal setting("CPortSettingDlg", interaction);
-    Click(IDC_SETTING);
+    const NextModal setting("CPortSettingDlg", [&](QWidget& modal) { interaction(static_cast<CPortSettingDlg&>(modal)); });
+    Click(controls.setting);
     Activate();
     return setting.Seen();
 }
 
 void MainWindowDriver::ChooseDestination(int directToPort, const QString& name)
 {
-    const bool opened = RunSetting([&](QWidget& dialog) {
+    const bool opened = RunSetting([&](CPortSettingDlg& dialog) {
         if (!directToPort)
-            Click(DialogBuilder::Control(dialog, IDC_PRINTER_DRIVER));
-        auto* list = DialogBuilder::Control<QComboBox>(dialog, directToPort ? IDC_PORT_LIST : IDC_PRINTER_LIST);
+            Click(dialog.controls.printerDriver);
+        SortedComboBox* list = directToPort ? dialog.controls.portList : dialog.controls.printerList;
         const int index = list->findText(name);
         if (index < 0 || !ChooseWithKeys(dialog, *list, index)) {
             ADD_FAILURE() << "cannot pick " << name.toStdString();
-            qobject_cast<QDialog*>(&dialog)->reject();
+            dialog.reject();
             return;
         }
         PressOn(dialog, Qt::Key_Return);

@@ -3,8 +3,8 @@
 // messages the window shows are recorded instead of waiting for a click.
 #pragma once
 
+#include "ui/CPortSettingDlg.h"
 #include "ui/CZelIpSettingDlg.h"
-#include "ui/DialogBuilder.h"
 
 #include <QStringList>
 
@@ -31,21 +31,6 @@ public:
     // test fails.
     int Exec(const std::function<void()>& interaction);
 
-    template <class Widget = QWidget>
-    Widget* Control(int id) const
-    {
-        return DialogBuilder::Control<Widget>(window, id);
-    }
-    template <class Widget = QWidget>
-    Widget* IpControl(int id) const
-    {
-        return DialogBuilder::Control<Widget>(window.ipPage, id);
-    }
-    template <class Widget = QWidget>
-    Widget* SoundControl(int id) const
-    {
-        return DialogBuilder::Control<Widget>(window.soundPage, id);
-    }
     QTabBar* Tabs() const;
     QString OutputType() const;
     QString OutputName() const;
@@ -53,14 +38,11 @@ public:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Characters one by one, each as a key press with its text.
     void Type(const std::string& text);
-    static void Click(QWidget* widget);
-    // The left mouse button on the control with that id.
-    void Click(int id) { Click(Control(id)); }
     void ClickTab(int index);
 
     // Presses "Setting..." and runs interaction on the port settings dialog.
     // False when the dialog never opened.
-    bool RunSetting(const std::function<void(QWidget& dialog)>& interaction);
+    bool RunSetting(const std::function<void(CPortSettingDlg& dialog)>& interaction);
     // Through "Setting...": the named port (directToPort 1) or printer (0),
     // picked with the keys and confirmed with Enter.
     void ChooseDestination(int directToPort, const QString& name);
@@ -71,4 +53,5 @@ public:
     std::function<void(const QString& text)> onMessage;
 
     CZelIpSettingDlg window;
+    const CZelIpSettingDlg::Controls& controls = window.controls;
 };

@@ -1,13 +1,15 @@
 // The dialog with this machine's own printer list: against the private
 // cupsd of the test fixture (CUPS_SERVER), which serves the queues Zel,
 // Rejecting and Paused, and against a print server that never answers.
+#include "tests/ui/MouseInput.h"
 #include "tests/ui/PortSettingDlgDriver.h"
+
+#include "ui/SortedComboBox.h"
 
 #include "output/DestinationLists.h"
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/UnansweringServer.h"
 
-#include <QComboBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
 {
     PortSettingDlgDriver driver;
     driver.Open();
-    const QStringList printers = driver.Items(*driver.PrinterList());
+    const QStringList printers = driver.Items(*driver.controls.printerList);
     const qsizetype paused = printers.indexOf("Paused");
     const qsizetype rejecting = printers.indexOf("Rejecting");
     const qsizetype zel = printers.indexOf("Zel");
@@ -26,8 +28,8 @@ TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
     EXPECT_GT(rejecting, paused);
     ASSERT_GT(zel, rejecting);
 
-    driver.Click(driver.PrinterDriver());
-    driver.ChooseWithKeys(driver.PrinterList(), int(zel));
+    Click(driver.controls.printerDriver);
+    driver.ChooseWithKeys(driver.controls.printerList, int(zel));
     driver.Press(Qt::Key_Return);
 
     driver.ExpectAccepted("Zel", 0);
@@ -41,9 +43,9 @@ TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
     PortSettingDlgDriver driver({ports, EnumeratePrinters});
     driver.Open();
 
-    EXPECT_EQ(driver.PrinterList()->count(), 0);
-    EXPECT_TRUE(driver.DirectPort()->isChecked());
-    driver.ChooseWithKeys(driver.PortList(), 0);
+    EXPECT_EQ(driver.controls.printerList->count(), 0);
+    EXPECT_TRUE(driver.controls.directPort->isChecked());
+    driver.ChooseWithKeys(driver.controls.portList, 0);
     driver.Press(Qt::Key_Return);
 
     driver.ExpectAccepted("/dev/ttyUSB0", 1);

@@ -3,14 +3,7 @@
 #include "tests/ui/GuardedExec.h"
 #include "tests/ui/KeyInput.h"
 
-#include "ui/DialogBuilder.h"
-
-#include "res/ResourceIds.h"
-
-#include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,31 +24,6 @@ void PortSettingDlgDriver::Open()
 int PortSettingDlgDriver::Exec(const std::function<void()>& interaction)
 {
     return GuardedExec(dialog, interaction);
-}
-
-QRadioButton* PortSettingDlgDriver::DirectPort() const
-{
-    return DialogBuilder::Control<QRadioButton>(dialog, IDC_DIRECT_PORT);
-}
-
-QRadioButton* PortSettingDlgDriver::PrinterDriver() const
-{
-    return DialogBuilder::Control<QRadioButton>(dialog, IDC_PRINTER_DRIVER);
-}
-
-QComboBox* PortSettingDlgDriver::PortList() const
-{
-    return DialogBuilder::Control<QComboBox>(dialog, IDC_PORT_LIST);
-}
-
-QComboBox* PortSettingDlgDriver::PrinterList() const
-{
-    return DialogBuilder::Control<QComboBox>(dialog, IDC_PRINTER_LIST);
-}
-
-QPushButton* PortSettingDlgDriver::Button(int id) const
-{
-    return DialogBuilder::Control<QPushButton>(dialog, id);
 }
 
 QStringList PortSettingDlgDriver::Items(const QComboBox& list)
@@ -80,11 +48,6 @@ void PortSettingDlgDriver::ChooseWithKeys(QComboBox* list, int index)
 {
     ASSERT_TRUE(::ChooseWithKeys(dialog, *list, index)) << "cannot choose item " << index << " of "
                                                         << list->objectName().toStdString();
-}
-
-void PortSettingDlgDriver::Click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 bool PortSettingDlgDriver::StillOpen() const

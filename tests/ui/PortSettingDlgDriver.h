@@ -9,8 +9,6 @@
 #include <functional>
 
 class QComboBox;
-class QPushButton;
-class QRadioButton;
 
 class PortSettingDlgDriver {
 public:
@@ -24,18 +22,12 @@ public:
     // the test fails, so that a fault cannot hang the test.
     int Exec(const std::function<void()>& interaction);
 
-    QRadioButton* DirectPort() const;
-    QRadioButton* PrinterDriver() const;
-    QComboBox* PortList() const;
-    QComboBox* PrinterList() const;
-    QPushButton* Button(int id) const;
     static QStringList Items(const QComboBox& list);
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void TabTo(QWidget* target);
     // Selects the list's item at index with Tab, Home and Down.
     void ChooseWithKeys(QComboBox* list, int index);
-    static void Click(QWidget* widget);
 
     bool StillOpen() const;
     // The one result the dialog ended with; -1 while it has not ended.
@@ -43,6 +35,7 @@ public:
     void ExpectAccepted(const QString& name, int directToPort) const;
 
     CPortSettingDlg dialog;
+    const CPortSettingDlg::Controls& controls = dialog.controls;
 
 private:
     QSignalSpy finished;

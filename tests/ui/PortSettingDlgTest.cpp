@@ -1,6 +1,7 @@
+#include "tests/ui/MouseInput.h"
 #include "tests/ui/PortSettingDlgDriver.h"
 
-#include "res/ResourceIds.h"
+#include "ui/SortedComboBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -68,28 +69,28 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         PortSettingDlgDriver driver(Sources(c.ports, c.printers));
         driver.Open();
 
-        EXPECT_EQ(driver.DirectPort()->isChecked(), c.portMode);
-        EXPECT_FALSE(driver.PrinterDriver()->isChecked());
-        EXPECT_TRUE(driver.PortList()->isEnabled());
+        EXPECT_EQ(driver.controls.directPort->isChecked(), c.portMode);
+        EXPECT_FALSE(driver.controls.printerDriver->isChecked());
+        EXPECT_TRUE(driver.controls.portList->isEnabled());
         // Only Port mode disables the printer list; without ports both stay usable.
-        EXPECT_EQ(driver.PrinterList()->isEnabled(), !c.portMode);
-        EXPECT_EQ(driver.Items(*driver.PortList()), c.portItems);
-        EXPECT_EQ(driver.Items(*driver.PrinterList()), c.printerItems);
-        EXPECT_EQ(driver.PortList()->currentIndex(), -1);
-        EXPECT_EQ(driver.PrinterList()->currentIndex(), -1);
-        EXPECT_EQ(QApplication::focusWidget(), driver.Button(IDOK));
+        EXPECT_EQ(driver.controls.printerList->isEnabled(), !c.portMode);
+        EXPECT_EQ(driver.Items(*driver.controls.portList), c.portItems);
+        EXPECT_EQ(driver.Items(*driver.controls.printerList), c.printerItems);
+        EXPECT_EQ(driver.controls.portList->currentIndex(), -1);
+        EXPECT_EQ(driver.controls.printerList->currentIndex(), -1);
+        EXPECT_EQ(QApplication::focusWidget(), driver.controls.ok);
     }
 }
 
 TEST(PortSettingDlg, OkOrEnterWithNothingSelectedKeepsTheDialogOpen)
 {
     const std::pair<const char*, Action> confirmations[] = {
-        {"OK clicked", [](PortSettingDlgDriver& driver) { driver.Click(driver.Button(IDOK)); }},
+        {"OK clicked", [](PortSettingDlgDriver& driver) { Click(driver.controls.ok); }},
         {"Enter", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Return); }},
         {"keypad Enter", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Enter, Qt::KeypadModifier); }},
         {"Enter in the port list",
          [](PortSettingDlgDriver& driver) {
-             driver.TabTo(driver.PortList());
+             driver.TabTo(driver.controls.portList);
              driver.Press(Qt::Key_Return);
          }},
     };
@@ -109,13 +110,13 @@ TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
 {
     const std::pair<const char*, Action> confirmations[] = {
         {"Enter in the list", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Return); }},
-        {"OK clicked", [](PortSettingDlgDriver& driver) { driver.Click(driver.Button(IDOK)); }},
+        {"OK clicked", [](PortSettingDlgDriver& driver) { Click(driver.controls.ok); }},
     };
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
         driver.Open();
-        driver.ChooseWithKeys(driver.PortList(), 2);
+        driver.ChooseWithKeys(driver.controls.portList, 2);
         confirm(driver);
 
         driver.ExpectAccepted("/dev/ttyUSB0", 1);
@@ -126,14 +127,14 @@ TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
     driver.Open();
-    QComboBox* ports = driver.PortList();
+    QComboBox* ports = driver.controls.portList;
     driver.TabTo(ports);
     driver.Press(Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* popup = ports->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(1, 0)).center());
     ASSERT_EQ(ports->currentText(), "/dev/ttyS1");
-    driver.Click(driver.Button(IDOK));
+    Click(driver.controls.ok);
 
     driver.ExpectAccepted("/dev/ttyS1", 1);
 }
@@ -142,11 +143,11 @@ TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
     driver.Open();
-    driver.Click(driver.PrinterDriver());
-    EXPECT_FALSE(driver.DirectPort()->isChecked());
-    EXPECT_FALSE(driver.PortList()->isEnabled());
-    EXPECT_TRUE(driver.PrinterList()->isEnabled());
-    driver.ChooseWithKeys(driver.PrinterList(), 1);
+    Click(driver.controls.printerDriver);
+    EXPECT_FALSE(driver.controls.directPort->isChecked());
+    EXPECT_FALSE(driver.controls.portList->isEnabled());
+    EXPECT_TRUE(driver.controls.printerList->isEnabled());
+    driver.ChooseWithKeys(driver.controls.printerList, 1);
     driver.Press(Qt::Key_Return);
 
     driver.ExpectAccepted("braille", 0);
@@ -156,16 +157,16 @@ TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
     driver.Open();
-    driver.ChooseWithKeys(driver.PortList(), 0);
-    driver.Click(driver.PrinterDriver());
-    driver.Click(driver.Button(IDOK));
+    driver.ChooseWithKeys(driver.controls.portList, 0);
+    Click(driver.controls.printerDriver);
+    Click(driver.controls.ok);
 
     EXPECT_TRUE(driver.StillOpen());
     EXPECT_TRUE(driver.dialog.name.isEmpty());
     EXPECT_EQ(driver.dialog.directToPort, 0);
 
-    driver.Click(driver.DirectPort());
-    driver.Click(driver.Button(IDOK));
+    Click(driver.controls.directPort);
+    Click(driver.controls.ok);
     driver.ExpectAccepted("/dev/lp0", 1);
 }
 
@@ -173,14 +174,14 @@ TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
     driver.Open();
-    driver.ChooseWithKeys(driver.PortList(), 3);
-    driver.Click(driver.PrinterDriver());
-    driver.ChooseWithKeys(driver.PrinterList(), 2);
-    driver.Click(driver.DirectPort());
-    EXPECT_EQ(driver.PortList()->currentText(), "/dev/usb/lp0");
-    EXPECT_EQ(driver.PrinterList()->currentText(), "Zel_Office");
-    driver.Click(driver.PrinterDriver());
-    driver.Click(driver.Button(IDOK));
+    driver.ChooseWithKeys(driver.controls.portList, 3);
+    Click(driver.controls.printerDriver);
+    driver.ChooseWithKeys(driver.controls.printerList, 2);
+    Click(driver.controls.directPort);
+    EXPECT_EQ(driver.controls.portList->currentText(), "/dev/usb/lp0");
+    EXPECT_EQ(driver.controls.printerList->currentText(), "Zel_Office");
+    Click(driver.controls.printerDriver);
+    Click(driver.controls.ok);
 
     driver.ExpectAccepted("Zel_Office", 0);
 }
@@ -188,11 +189,11 @@ TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
 TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
 {
     const std::pair<const char*, Action> endings[] = {
-        {"Cancel clicked", [](PortSettingDlgDriver& driver) { driver.Click(driver.Button(IDCANCEL)); }},
+        {"Cancel clicked", [](PortSettingDlgDriver& driver) { Click(driver.controls.cancel); }},
         {"Escape in the list", [](PortSettingDlgDriver& driver) { driver.Press(Qt::Key_Escape); }},
         {"Escape on OK",
          [](PortSettingDlgDriver& driver) {
-             driver.TabTo(driver.Button(IDOK));
+             driver.TabTo(driver.controls.ok);
              driver.Press(Qt::Key_Escape);
          }},
         {"close box", [](PortSettingDlgDriver& driver) { driver.dialog.windowHandle()->close(); }},
@@ -201,7 +202,7 @@ TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
         driver.Open();
-        driver.ChooseWithKeys(driver.PortList(), 1);
+        driver.ChooseWithKeys(driver.controls.portList, 1);
         end(driver);
 
         EXPECT_EQ(driver.Result(), QDialog::Rejected);
@@ -216,8 +217,8 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
         SCOPED_TRACE(ports.ok ? "no ports" : "ports failing");
         PortSettingDlgDriver driver(Sources(ports, kPrinters));
         driver.Open();
-        driver.ChooseWithKeys(driver.PrinterList(), 0);
-        driver.Click(driver.Button(IDOK));
+        driver.ChooseWithKeys(driver.controls.printerList, 0);
+        Click(driver.controls.ok);
 
         driver.ExpectAccepted("Aardvark", 0);
     }
@@ -227,10 +228,10 @@ TEST(PortSettingDlg, WithoutPortsDirectPortLeavesNothingToTake)
 {
     PortSettingDlgDriver driver(Sources(Listed({}), kPrinters));
     driver.Open();
-    driver.ChooseWithKeys(driver.PrinterList(), 0);
-    driver.Click(driver.DirectPort());
-    EXPECT_FALSE(driver.PrinterList()->isEnabled());
-    driver.Click(driver.Button(IDOK));
+    driver.ChooseWithKeys(driver.controls.printerList, 0);
+    Click(driver.controls.directPort);
+    EXPECT_FALSE(driver.controls.printerList->isEnabled());
+    Click(driver.controls.ok);
 
     EXPECT_TRUE(driver.StillOpen());
     EXPECT_EQ(driver.dialog.directToPort, 1);
@@ -248,9 +249,9 @@ TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
         SCOPED_TRACE(listed);
         PortSettingDlgDriver driver(Sources(kPorts, Listed({listed})));
         driver.Open();
-        driver.Click(driver.PrinterDriver());
-        driver.ChooseWithKeys(driver.PrinterList(), 0);
-        driver.Click(driver.Button(IDOK));
+        Click(driver.controls.printerDriver);
+        driver.ChooseWithKeys(driver.controls.printerList, 0);
+        Click(driver.controls.ok);
 
         driver.ExpectAccepted(expected, 0);
     }
@@ -260,12 +261,12 @@ TEST(PortSettingDlg, ScreenReadersHearEachControlsName)
 {
     const PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
     const std::pair<QWidget*, QString> spoken[] = {
-        {driver.Button(IDOK), "OK"},
-        {driver.Button(IDCANCEL), "Cancel"},
-        {driver.DirectPort(), "Output directly to port"},
-        {driver.PrinterDriver(), "Output to printer driver"},
-        {driver.PortList(), "Output directly to port"},
-        {driver.PrinterList(), "Output to printer driver"},
+        {driver.controls.ok, "OK"},
+        {driver.controls.cancel, "Cancel"},
+        {driver.controls.directPort, "Output directly to port"},
+        {driver.controls.printerDriver, "Output to printer driver"},
+        {driver.controls.portList, "Output directly to port"},
+        {driver.controls.printerList, "Output to printer driver"},
     };
     for (const auto& [widget, name] : spoken) {
         SCOPED_TRACE(widget->objectName().toStdString());
@@ -273,8 +274,8 @@ TEST(PortSettingDlg, ScreenReadersHearEachControlsName)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
-    EXPECT_EQ(driver.DirectPort()->text(), "Output directly to port :");
-    EXPECT_EQ(driver.PrinterDriver()->text(), "Output to printer driver :");
+    EXPECT_EQ(driver.controls.directPort->text(), "Output directly to port :");
+    EXPECT_EQ(driver.controls.printerDriver->text(), "Output to printer driver :");
 }
 
 TEST(PortSettingDlg, ExecReturnsAcceptedOnceAPortIsChosen)
@@ -283,7 +284,7 @@ TEST(PortSettingDlg, ExecReturnsAcceptedOnceAPortIsChosen)
     const int result = driver.Exec([&] {
         driver.Press(Qt::Key_Return);
         EXPECT_TRUE(driver.StillOpen());
-        driver.ChooseWithKeys(driver.PortList(), 1);
+        driver.ChooseWithKeys(driver.controls.portList, 1);
         driver.Press(Qt::Key_Return);
     });
 

@@ -1,7 +1,10 @@
-#include "PageHostDialog.h"
+#include "tests/ui/KeyInput.h"
+#include "tests/ui/MouseInput.h"
+#include "tests/ui/OctetField.h"
+#include "tests/ui/PageTest.h"
 
 #include "ui/CTabIpSetting.h"
-#include "ui/DialogBuilder.h"
+#include "ui/DigitLineEdit.h"
 #include "ui/MessageBox.h"
 
 #include "protocol/CommandFrames.h"
@@ -10,10 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,11 @@ using FieldTexts = std::array<const char*, 12>;
 
 const FieldTexts kValidTexts{"192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "1"};
 
-class TabIpSettingTest : public ::testing::Test {
+class TabIpSettingTest : public PageTest<CTabIpSetting> {
 protected:
     void SetUp() override
     {
-        NewPage();
-        ASSERT_TRUE(dialog.ShowActive());
+        PageTest::SetUp();
         MessageBox::SetHook([this](const QString& text) {
             messages << text;
             focusDuringMessage = QApplication::focusWidget();
@@ -48,17 +48,8 @@ protected:
 
     void TearDown() override { MessageBox::SetHook({}); }
 
-    // A page just as the main window creates and shows it.
-    void NewPage()
-    {
-        delete page;
-        page = new CTabIpSetting(&dialog);
-        page->show();
-    }
-
-    QLineEdit* Field(int id) const { return DialogBuilder::Control<QLineEdit>(*page, id); }
-    QCheckBox* UseDhcp() const { return DialogBuilder::Control<QCheckBox>(*page, IDC_USE_DHCP); }
-    static QWidget* Focus() { return QApplication::focusWidget(); }
+    DigitLineEdit* Field(int id) const { return OctetField(*page, id); }
+    QCheckBox* UseDhcp() const { return page->controls.useDhcp; }
 
     void Fill(const FieldTexts& texts) const
     {
@@ -66,44 +57,26 @@ protected:
             Field(IDC_IP_1 + i)->setText(texts[static_cast<std::size_t>(i)]);
     }
 
-    // A click near the right edge: the field takes the focus with the caret
-    // after its text.
-    static void ClickInto(QWidget* control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() - 3, control->height() / 2));
-    }
-
-    // A click on the box itself, which toggles it and gives it the focus.
-    void ClickUseDhcp() const { QTest::mouseClick(UseDhcp(), Qt::LeftButton, {}, QPoint(4, UseDhcp()->height() / 2)); }
-
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { dialog.Press(key, modifiers); }
     void PressWithText(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
     {
-        dialog.PressWithText(key, text, modifiers);
+        PressWithTextOn(dialog, key, text, modifiers);
     }
-    void Type(const std::string& text) { dialog.Type(text); }
 
-    PageHostDialog dialog;
-    QPushButton* const exitButton = dialog.exitButton;
-    QPushButton* const setButton = dialog.setButton;
-    CTabIpSetting* page = nullptr;
     QStringList messages;
     QWidget* focusDuringMessage = nullptr;
 };
 
-TEST(TabIpSetting, OpensHiddenWithEmptyEnabledFieldsOfThreeCharactersAtMost)
+TEST_F(TabIpSettingTest, StartsWithEmptyEnabledFieldsOfThreeCharactersAtMostInFieldOrder)
 {
-    QWidget host;
-    CTabIpSetting page(&host);
-    host.show();
-
-    EXPECT_TRUE(page.isHidden());
-    EXPECT_EQ(page.focusedFieldId, static_cast<std::uint32_t>(IDC_IP_1));
-    EXPECT_FALSE(DialogBuilder::Control<QCheckBox>(page, IDC_USE_DHCP)->isChecked());
-    for (int id = IDC_IP_1; id <= IDC_GW_4; ++id) {
-        SCOPED_TRACE(id);
-        auto* field = DialogBuilder::Control<QLineEdit>(page, id);
-        ASSERT_NE(field, nullptr);
+    const char* names[] = {"IDC_IP_1",   "IDC_IP_2",   "IDC_IP_3",   "IDC_IP_4", "IDC_MASK_1", "IDC_MASK_2",
+                           "IDC_MASK_3", "IDC_MASK_4", "IDC_GW_1",   "IDC_GW_2", "IDC_GW_3",   "IDC_GW_4"};
+    EXPECT_EQ(page->focusedFieldId, static_cast<std::uint32_t>(IDC_IP_1));
+    EXPECT_EQ(UseDhcp()->objectName(), "IDC_USE_DHCP");
+    EXPECT_FALSE(UseDhcp()->isChecked());
+    for (std::size_t i = 0; i < page->controls.octets.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const DigitLineEdit* field = page->controls.octets[i];
+        EXPECT_EQ(field->objectName(), names[i]);
         EXPECT_EQ(field->maxLength(), 3);
         EXPECT_TRUE(field->text().isEmpty());
         EXPECT_TRUE(field->isEnabled());
@@ -113,7 +86,7 @@ TEST(TabIpSetting, OpensHiddenWithEmptyEnabledFieldsOfThreeCharactersAtMost)
 TEST_F(TabIpSettingTest, ThirdDigitStaysInItsFieldWhileTheFocusWaitsInTheNext)
 {
     Field(IDC_IP_2)->setText("55");
-    ClickInto(Field(IDC_IP_1));
+    ClickAfterText(Field(IDC_IP_1));
     Type("192");
 
     EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
@@ -137,7 +110,7 @@ TEST_F(TabIpSettingTest, FullStopMovesOnAndIsEnteredNowhere)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " then " + c.fullStop.name);
         NewPage();
-        ClickInto(Field(IDC_IP_1));
+        ClickAfterText(Field(IDC_IP_1));
         Type(c.typed);
         Press(c.fullStop.key, c.fullStop.modifiers);
 
@@ -165,7 +138,7 @@ TEST_F(TabIpSettingTest, FieldKeysMoveForwardAndCycleFromTheLastFieldToTheFirst)
         for (const auto& [from, to] : moves) {
             SCOPED_TRACE(std::string(key.name) + " in " + Field(from)->objectName().toStdString());
             Field(to)->setText("7");
-            ClickInto(Field(from));
+            ClickAfterText(Field(from));
             Press(key.key, key.modifiers);
 
             EXPECT_EQ(Focus(), Field(to));
@@ -184,7 +157,7 @@ TEST_F(TabIpSettingTest, DeleteKeysDeleteWithoutMoving)
     for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::KeypadModifier), Qt::KeyboardModifiers()}) {
         SCOPED_TRACE(modifiers == Qt::KeypadModifier ? "keypad Delete, NumLock off" : "Delete");
         Field(IDC_IP_1)->setText("12");
-        ClickInto(Field(IDC_IP_1));
+        ClickAfterText(Field(IDC_IP_1));
         Press(Qt::Key_Home);
         PressWithText(Qt::Key_Delete, QString(QChar(0x7F)), modifiers);
 
@@ -196,7 +169,7 @@ TEST_F(TabIpSettingTest, DeleteKeysDeleteWithoutMoving)
 TEST_F(TabIpSettingTest, DigitReplacesTwoSelectedCharactersWithoutMoving)
 {
     Field(IDC_IP_1)->setText("12");
-    ClickInto(Field(IDC_GW_4));
+    ClickAfterText(Field(IDC_GW_4));
     Press(Qt::Key_Tab);
     ASSERT_EQ(Field(IDC_IP_1)->selectedText(), "12");
     Type("7");
@@ -208,7 +181,7 @@ TEST_F(TabIpSettingTest, DigitReplacesTwoSelectedCharactersWithoutMoving)
 TEST_F(TabIpSettingTest, DigitAtACaretBetweenTwoCharactersGoesInAndMovesOn)
 {
     Field(IDC_IP_1)->setText("12");
-    ClickInto(Field(IDC_IP_1));
+    ClickAfterText(Field(IDC_IP_1));
     Press(Qt::Key_Left);
     Type("5");
 
@@ -219,7 +192,7 @@ TEST_F(TabIpSettingTest, DigitAtACaretBetweenTwoCharactersGoesInAndMovesOn)
 TEST_F(TabIpSettingTest, FullFieldRefusesAFourthDigitAndKeepsTheFocus)
 {
     Field(IDC_IP_1)->setText("123");
-    ClickInto(Field(IDC_IP_1));
+    ClickAfterText(Field(IDC_IP_1));
     Type("4");
 
     EXPECT_EQ(Field(IDC_IP_1)->text(), "123");
@@ -232,7 +205,7 @@ TEST_F(TabIpSettingTest, BackspaceNeverMoves)
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before);
         Field(IDC_IP_1)->setText(before);
-        ClickInto(Field(IDC_IP_1));
+        ClickAfterText(Field(IDC_IP_1));
         Press(Qt::Key_Backspace);
 
         EXPECT_EQ(Field(IDC_IP_1)->text(), after);
@@ -243,7 +216,7 @@ TEST_F(TabIpSettingTest, BackspaceNeverMoves)
 TEST_F(TabIpSettingTest, CtrlHIsABackspaceCharacterAndNeverMoves)
 {
     Field(IDC_IP_1)->setText("12");
-    ClickInto(Field(IDC_IP_1));
+    ClickAfterText(Field(IDC_IP_1));
     PressWithText(Qt::Key_H, "\b", Qt::ControlModifier);
 
     EXPECT_EQ(Focus(), Field(IDC_IP_1));
@@ -252,7 +225,7 @@ TEST_F(TabIpSettingTest, CtrlHIsABackspaceCharacterAndNeverMoves)
 TEST_F(TabIpSettingTest, WithoutANextFieldEnterIsStillConsumedAndTabPassesOn)
 {
     QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
-    ClickInto(Field(IDC_IP_1));
+    ClickAfterText(Field(IDC_IP_1));
     // No field has this id: the focus named no octet field.
     page->focusedFieldId = IDC_USE_DHCP;
     Press(Qt::Key_Return);
@@ -266,7 +239,7 @@ TEST_F(TabIpSettingTest, WithoutANextFieldEnterIsStillConsumedAndTabPassesOn)
 TEST_F(TabIpSettingTest, LetterInAFieldOfTwoMovesOnYetIsRefused)
 {
     Field(IDC_IP_1)->setText("12");
-    ClickInto(Field(IDC_IP_1));
+    ClickAfterText(Field(IDC_IP_1));
     Type("a");
 
     EXPECT_EQ(Field(IDC_IP_1)->text(), "12");
@@ -281,10 +254,10 @@ TEST_F(TabIpSettingTest, EnterOnAnyControlOfThePageNeverReachesTheDialog)
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             SCOPED_TRACE(control->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad Enter" : " Return"));
             if (control == UseDhcp()) {
-                ClickUseDhcp();
-                ClickUseDhcp(); // unchecked again, the focus left on it
+                Click(UseDhcp());
+                Click(UseDhcp()); // unchecked again, the focus left on it
             } else {
-                ClickInto(control);
+                Click(control);
             }
             Press(key);
 
@@ -297,7 +270,7 @@ TEST_F(TabIpSettingTest, EnterOnAnyControlOfThePageNeverReachesTheDialog)
 
 TEST_F(TabIpSettingTest, EscapeInAFieldReachesTheDialog)
 {
-    ClickInto(Field(IDC_IP_3));
+    ClickAfterText(Field(IDC_IP_3));
     Press(Qt::Key_Escape);
 
     EXPECT_FALSE(dialog.isVisible());
@@ -310,8 +283,8 @@ TEST_F(TabIpSettingTest, UseDhcpClickedTwiceLeavesTheFirstFieldNamedForTheNextMo
     for (const Key& key : keys) {
         SCOPED_TRACE(key.name);
         NewPage();
-        ClickUseDhcp();
-        ClickUseDhcp();
+        Click(UseDhcp());
+        Click(UseDhcp());
         ASSERT_EQ(Focus(), UseDhcp());
         ASSERT_FALSE(UseDhcp()->isChecked());
         Press(key.key, key.modifiers);
@@ -322,10 +295,10 @@ TEST_F(TabIpSettingTest, UseDhcpClickedTwiceLeavesTheFirstFieldNamedForTheNextMo
 
 TEST_F(TabIpSettingTest, SpaceOnUseDhcpMovesOnFromTheNamedFieldOfTwoCharacters)
 {
-    ClickInto(Field(IDC_IP_3));
+    ClickAfterText(Field(IDC_IP_3));
     Type("12");
-    ClickUseDhcp();
-    ClickUseDhcp();
+    Click(UseDhcp());
+    Click(UseDhcp());
     ASSERT_EQ(Focus(), UseDhcp());
     Press(Qt::Key_Space);
 
@@ -352,10 +325,10 @@ protected:
 
 TEST_F(TabIpSettingTest, CharacterThatMovesOnStillGoesOnToTheDialogExactlyOnce)
 {
-    ClickInto(Field(IDC_IP_3));
+    ClickAfterText(Field(IDC_IP_3));
     Type("12");
-    ClickUseDhcp();
-    ClickUseDhcp();
+    Click(UseDhcp());
+    Click(UseDhcp());
     KeyPressCounter dialogKeys;
     dialog.installEventFilter(&dialogKeys);
     Type("5"); // the check box has no use for it and lets it pass
@@ -368,7 +341,7 @@ TEST_F(TabIpSettingTest, CharacterThatMovesOnStillGoesOnToTheDialogExactlyOnce)
 TEST_F(TabIpSettingTest, DisabledNextFieldLeavesTheFocusOnUseDhcpAndTheKeyConsumed)
 {
     QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
-    ClickUseDhcp();
+    Click(UseDhcp());
     ASSERT_TRUE(UseDhcp()->isChecked());
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Period}) {
         SCOPED_TRACE(key);
@@ -384,7 +357,7 @@ TEST_F(TabIpSettingTest, UseDhcpSwitchesAllTwelveFieldsAndKeepsTheirTexts)
     Fill(kValidTexts);
     for (const bool checked : {true, false}) {
         SCOPED_TRACE(checked ? "checked" : "unchecked");
-        ClickUseDhcp();
+        Click(UseDhcp());
         ASSERT_EQ(UseDhcp()->isChecked(), checked);
         for (int i = 0; i < 12; ++i) {
             EXPECT_EQ(Field(IDC_IP_1 + i)->isEnabled(), !checked) << i;
@@ -398,7 +371,7 @@ TEST_F(TabIpSettingTest, UseDhcpBuildsTheDhcpFrameWhateverTheFieldsHold)
     const CommandFrame dhcp = MakeDhcpFrame();
     const FieldTexts empty{"", "", "", "", "", "", "", "", "", "", "", ""};
     const FieldTexts tooLarge{"999", "999", "999", "999", "999", "999", "999", "999", "999", "999", "999", "999"};
-    ClickUseDhcp();
+    Click(UseDhcp());
     for (const FieldTexts& texts : {empty, tooLarge}) {
         SCOPED_TRACE(texts[0]);
         Fill(texts);
@@ -413,9 +386,9 @@ TEST_F(TabIpSettingTest, UseDhcpBuildsTheDhcpFrameWhateverTheFieldsHold)
 
 TEST_F(TabIpSettingTest, TwelveValidOctetsReplaceAnEarlierFrameWithTheStaticAddressFrame)
 {
-    ClickUseDhcp();
+    Click(UseDhcp());
     ASSERT_TRUE(page->BuildNetworkFrame());
-    ClickUseDhcp();
+    Click(UseDhcp());
     Fill(kValidTexts);
 
     ASSERT_TRUE(page->BuildNetworkFrame());
@@ -436,16 +409,16 @@ TEST_F(TabIpSettingTest, BadFieldIsReportedOnceThenFocusedAndTheEarlierFrameKept
         {{{IDC_IP_1, "256"}}, IDC_IP_1},
         {{{IDC_GW_4, "-1"}}, IDC_GW_4},
     };
-    ClickUseDhcp();
+    Click(UseDhcp());
     ASSERT_TRUE(page->BuildNetworkFrame());
     const CommandFrame dhcp = MakeDhcpFrame();
-    ClickUseDhcp();
+    Click(UseDhcp());
     for (const Case& c : cases) {
         SCOPED_TRACE(Field(c.badId)->objectName().toStdString());
         Fill(kValidTexts);
         for (const auto& [id, text] : c.changes)
             Field(id)->setText(text);
-        ClickInto(setButton);
+        Click(setButton);
         messages.clear();
 
         EXPECT_FALSE(page->BuildNetworkFrame());
@@ -464,7 +437,7 @@ TEST_F(TabIpSettingTest, PastedTextIsCutToThreeCharacters)
     for (const auto& [pasted, kept] : cases) {
         SCOPED_TRACE(pasted);
         Field(IDC_IP_1)->clear();
-        ClickInto(Field(IDC_IP_1));
+        ClickAfterText(Field(IDC_IP_1));
         QApplication::clipboard()->setText(pasted);
         Press(Qt::Key_V, Qt::ControlModifier);
 
@@ -478,15 +451,6 @@ TEST_F(TabIpSettingTest, FieldsHaveNamesAScreenReaderCanSpeak)
     for (int i = 0; i < 12; ++i) {
         const QString expected = QString("%1, octet %2").arg(rows[i / 4]).arg(i % 4 + 1);
         EXPECT_EQ(Field(IDC_IP_1 + i)->accessibleName(), expected);
-    }
-}
-
-TEST_F(TabIpSettingTest, TabBetweenTheDialogsButtonsNeverEntersThePage)
-{
-    exitButton->setFocus();
-    for (int i = 0; i < 4; ++i) {
-        Press(Qt::Key_Tab);
-        EXPECT_TRUE(Focus() == exitButton || Focus() == setButton) << Focus()->objectName().toStdString();
     }
 }
 

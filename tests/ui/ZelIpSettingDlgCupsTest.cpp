@@ -1,6 +1,7 @@
 // The main window sending through the private cupsd of the test fixture
 // (CUPS_SERVER), whose raw queue Zel captures each job's bytes.
 #include "tests/ui/MainWindowDriver.h"
+#include "tests/ui/MouseInput.h"
 #include "tests/ui/QtPrinters.h"
 
 #include "tests/fixtures/CupsJobs.h"
@@ -9,7 +10,10 @@
 
 #include "output/DestinationLists.h"
 #include "protocol/CommandFrames.h"
-#include "res/ResourceIds.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -61,13 +65,13 @@ TEST_F(ZelIpSettingDlgCupsTest, SoundAndDisplayFramesArriveAsRawJobsTitledFirmwa
     {
         SCOPED_TRACE("Set on the Sound page, Sound chosen");
         driver.ClickTab(1);
-        driver.Click(driver.SoundControl(IDC_SOUND));
-        ExpectJob([this] { driver.Click(IDC_SET); }, MakeOutputTypeFrame(false));
+        Click(driver.window.soundPage.controls.sound);
+        ExpectJob([this] { Click(driver.controls.set); }, MakeOutputTypeFrame(false));
     }
     {
         SCOPED_TRACE("Display");
         driver.ClickTab(0);
-        ExpectJob([this] { driver.Click(IDC_DISPLAY); }, MakeDisplayFrame());
+        ExpectJob([this] { Click(driver.controls.display); }, MakeDisplayFrame());
     }
     EXPECT_EQ(driver.messages, QStringList{kDisplayInformation});
 }
@@ -75,8 +79,8 @@ TEST_F(ZelIpSettingDlgCupsTest, SoundAndDisplayFramesArriveAsRawJobsTitledFirmwa
 TEST_F(ZelIpSettingDlgCupsTest, PrinterUnknownToTheServerSaysFailledOnceAndTheWindowGoesOn)
 {
     driver.ChooseDestination(0, "NoSuchQueue");
-    driver.Click(driver.IpControl(IDC_USE_DHCP));
-    driver.Click(IDC_SET);
+    Click(driver.window.ipPage.controls.useDhcp);
+    Click(driver.controls.set);
 
     EXPECT_EQ(driver.messages, QStringList{"failled"});
     EXPECT_EQ(driver.OutputType(), "Output to printer driver");
@@ -85,24 +89,24 @@ TEST_F(ZelIpSettingDlgCupsTest, PrinterUnknownToTheServerSaysFailledOnceAndTheWi
 
     driver.messages.clear();
     driver.ChooseDestination(0, "Zel");
-    ExpectJob([this] { driver.Click(IDC_SET); }, MakeDhcpFrame());
+    ExpectJob([this] { Click(driver.controls.set); }, MakeDhcpFrame());
     EXPECT_TRUE(driver.messages.isEmpty());
 }
 
 TEST_F(ZelIpSettingDlgCupsTest, PrintServerThatNeverAnswersSaysFailledOnceAndTheWindowGoesOn)
 {
     driver.ChooseDestination(0, "Zel");
-    driver.Click(driver.IpControl(IDC_USE_DHCP));
+    Click(driver.window.ipPage.controls.useDhcp);
     {
         const UnansweringServer silent;
         const ServerOverride server(silent.Path());
-        driver.Click(IDC_SET);
+        Click(driver.controls.set);
     }
     EXPECT_EQ(driver.messages, QStringList{"failled"});
     EXPECT_TRUE(driver.window.isVisible());
 
     driver.messages.clear();
-    ExpectJob([this] { driver.Click(IDC_SET); }, MakeDhcpFrame());
+    ExpectJob([this] { Click(driver.controls.set); }, MakeDhcpFrame());
     EXPECT_TRUE(driver.messages.isEmpty());
 }
 

@@ -2,18 +2,25 @@
 // as the port that the frames go to.
 #include "tests/ui/LayoutChecks.h"
 #include "tests/ui/MainWindowDriver.h"
+#include "tests/ui/MouseInput.h"
+#include "tests/ui/OctetField.h"
 #include "tests/ui/QtPrinters.h"
 
 #include "tests/fixtures/PseudoTerminal.h"
 #include "tests/fixtures/TemporaryFolder.h"
 
+#include "ui/DigitLineEdit.h"
+#include "ui/SortedComboBox.h"
+#include "ui/TabControl.h"
+
 #include "protocol/CommandFrames.h"
 #include "res/ResourceIds.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QCheckBox>
 #include <QDialog>
-#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -32,6 +39,9 @@ const QString kDisplayInformation =
 const QString kRange = "Please input range(0-255)";
 const QString kFailled = "failled";
 const QString kMissingPort = "/dev/zel-no-such-port";
+
+using Controls = CZelIpSettingDlg::Controls;
+using Button = QPushButton* Controls::*;
 
 DestinationSources Sources(std::vector<std::string> ports, std::vector<std::string> printers)
 {
@@ -53,8 +63,9 @@ protected:
     }
 
     QWidget* Focus() const { return QApplication::focusWidget(); }
-    QWidget* Button(int id) const { return driver->Control(id); }
-    QLineEdit* Field(int id) const { return driver->IpControl<QLineEdit>(id); }
+    const Controls& Control() const { return driver->controls; }
+    DigitLineEdit* Field(int id) const { return OctetField(Window().ipPage, id); }
+    QCheckBox* UseDhcp() const { return Window().ipPage.controls.useDhcp; }
     CZelIpSettingDlg& Window() const { return driver->window; }
 
     void ChoosePty() const { driver->ChooseDestination(1, QString::fromStdString(pty.SlavePath())); }
@@ -81,8 +92,8 @@ TEST_F(ZelIpSettingDlgTest, StartsWithNoDestinationTheIpTabAndTheFocusOnExit)
     EXPECT_EQ(driver->Tabs()->currentIndex(), 0);
     EXPECT_TRUE(Window().ipPage.isVisible());
     EXPECT_FALSE(Window().soundPage.isVisible());
-    EXPECT_TRUE(Button(IDC_DISPLAY)->isEnabled());
-    EXPECT_EQ(Focus(), Button(IDOK));
+    EXPECT_TRUE(Control().display->isEnabled());
+    EXPECT_EQ(Focus(), Control().exit);
     EXPECT_FALSE(Window().windowIcon().pixmap(32).isNull());
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
     EXPECT_EQ(Window().size(), Window().minimumSize());
@@ -97,8 +108,8 @@ TEST_F(ZelIpSettingDlgTest, ControlsLieInsideTheWindow)
 
 TEST_F(ZelIpSettingDlgTest, PagesLieInTheTabControlBelowItsTabs)
 {
-    const QRect tabControl = Button(IDC_TAB)->geometry();
-    const int tabsBottom = Button(IDC_TAB)->mapTo(&Window(), driver->Tabs()->geometry().bottomLeft()).y();
+    const QRect tabControl = Control().tab->geometry();
+    const int tabsBottom = Control().tab->mapTo(&Window(), driver->Tabs()->geometry().bottomLeft()).y();
     for (const QWidget* page : {static_cast<QWidget*>(&Window().ipPage), static_cast<QWidget*>(&Window().soundPage)}) {
         SCOPED_TRACE(page->metaObject()->className());
         EXPECT_EQ(page->parentWidget(), &Window());
@@ -116,39 +127,43 @@ TEST_F(ZelIpSettingDlgTest, TabCyclesThroughTheFourButtonsAndNeverIntoThePages)
         int tab;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::vector<int> order;
+        std::vector<Button> order;
     };
+    const Button exit = &Controls::exit;
+    const Button setting = &Controls::setting;
+    const Button set = &Controls::set;
+    const Button display = &Controls::display;
     const Case cases[] = {
-        {"Tab", 0, Qt::Key_Tab, Qt::NoModifier, {IDC_SETTING, IDC_SET, IDC_DISPLAY, IDOK, IDC_SETTING}},
+        {"Tab", 0, Qt::Key_Tab, Qt::NoModifier, {setting, set, display, exit, setting}},
         {"Shift+Tab from the window system", 0, Qt::Key_Backtab, Qt::ShiftModifier,
-         {IDC_DISPLAY, IDC_SET, IDC_SETTING, IDOK, IDC_DISPLAY}},
-        {"Tab with Shift", 0, Qt::Key_Tab, Qt::ShiftModifier, {IDC_DISPLAY, IDC_SET, IDC_SETTING, IDOK}},
-        {"Tab on the Sound tab, Display disabled", 1, Qt::Key_Tab, Qt::NoModifier,
-         {IDC_SETTING, IDC_SET, IDOK, IDC_SETTING}},
-        {"Shift+Tab on the Sound tab", 1, Qt::Key_Backtab, Qt::ShiftModifier, {IDC_SET, IDC_SETTING, IDOK, IDC_SET}},
+         {display, set, setting, exit, display}},
+        {"Tab with Shift", 0, Qt::Key_Tab, Qt::ShiftModifier, {display, set, setting, exit}},
+        {"Tab on the Sound tab, Display disabled", 1, Qt::Key_Tab, Qt::NoModifier, {setting, set, exit, setting}},
+        {"Shift+Tab on the Sound tab", 1, Qt::Key_Backtab, Qt::ShiftModifier, {set, setting, exit, set}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
         driver->ClickTab(c.tab);
-        Button(IDOK)->setFocus();
-        for (const int id : c.order) {
+        Control().exit->setFocus();
+        for (const Button button : c.order) {
             driver->Press(c.key, c.modifiers);
-            EXPECT_EQ(Focus(), Button(id)) << "expected " << Button(id)->objectName().toStdString() << ", got "
-                                          << (Focus() ? Focus()->objectName().toStdString() : "nothing");
+            QPushButton* expected = Control().*button;
+            EXPECT_EQ(Focus(), expected) << "expected " << expected->objectName().toStdString() << ", got "
+                                         << (Focus() ? Focus()->objectName().toStdString() : "nothing");
         }
     }
 }
 
 TEST_F(ZelIpSettingDlgTest, TabFromTheClickedTabsGoesOnToDisplayAndBackToSet)
 {
-    const std::pair<Qt::Key, int> cases[] = {{Qt::Key_Tab, IDC_DISPLAY}, {Qt::Key_Backtab, IDC_SET}};
-    for (const auto& [key, id] : cases) {
+    const std::pair<Qt::Key, Button> cases[] = {{Qt::Key_Tab, &Controls::display}, {Qt::Key_Backtab, &Controls::set}};
+    for (const auto& [key, button] : cases) {
         SCOPED_TRACE(key);
         driver->ClickTab(0);
         ASSERT_EQ(Focus(), driver->Tabs());
         driver->Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        EXPECT_EQ(Focus(), Button(id));
+        EXPECT_EQ(Focus(), Control().*button);
     }
 }
 
@@ -163,7 +178,7 @@ TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
         {"Enter at start", [](MainWindowDriver& d) { d.Press(Qt::Key_Return); }, QDialog::Accepted},
         {"keypad Enter at start", [](MainWindowDriver& d) { d.Press(Qt::Key_Enter, Qt::KeypadModifier); },
          QDialog::Accepted},
-        {"Exit clicked", [](MainWindowDriver& d) { d.Click(IDOK); }, QDialog::Accepted},
+        {"Exit clicked", [](MainWindowDriver& d) { Click(d.controls.exit); }, QDialog::Accepted},
         {"Enter on the clicked tabs",
          [](MainWindowDriver& d) {
              d.ClickTab(1);
@@ -173,7 +188,7 @@ TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
         {"Escape at start", [](MainWindowDriver& d) { d.Press(Qt::Key_Escape); }, QDialog::Rejected},
         {"Escape in a field of the IP page",
          [](MainWindowDriver& d) {
-             d.Click(d.IpControl(IDC_IP_1));
+             Click(OctetField(d.window.ipPage, IDC_IP_1));
              d.Type("12");
              d.Press(Qt::Key_Escape);
          },
@@ -190,14 +205,14 @@ TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
 
 TEST_F(ZelIpSettingDlgTest, SetAndDisplayWithoutDestinationOnlyAskForOne)
 {
-    for (const int id : {IDC_SET, IDC_DISPLAY}) {
-        SCOPED_TRACE(Button(id)->objectName().toStdString());
+    for (const Button button : {&Controls::set, &Controls::display}) {
         Restart();
+        SCOPED_TRACE((Control().*button)->objectName().toStdString());
         FillFields({"999", "", "abc"});
-        driver->Click(id);
+        Click(Control().*button);
 
         EXPECT_EQ(driver->messages, QStringList{kSelectDestination});
-        EXPECT_EQ(Focus(), Button(id));
+        EXPECT_EQ(Focus(), Control().*button);
     }
     EXPECT_TRUE(pty.ReadSent().empty());
 }
@@ -228,17 +243,17 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithOkShowsTheChosenDestination)
 
 TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
 {
-    const std::pair<const char*, std::function<void(QWidget&)>> endings[] = {
-        {"Cancel", [](QWidget& dialog) { MainWindowDriver::Click(DialogBuilder::Control(dialog, IDCANCEL)); }},
-        {"Escape", [](QWidget& dialog) { QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape); }},
-        {"closed", [](QWidget& dialog) { dialog.close(); }},
+    const std::pair<const char*, std::function<void(CPortSettingDlg&)>> endings[] = {
+        {"Cancel", [](CPortSettingDlg& dialog) { Click(dialog.controls.cancel); }},
+        {"Escape", [](CPortSettingDlg& dialog) { QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape); }},
+        {"closed", [](CPortSettingDlg& dialog) { dialog.close(); }},
     };
     ChoosePty();
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
-        const bool opened = driver->RunSetting([&end](QWidget& dialog) {
-            MainWindowDriver::Click(DialogBuilder::Control(dialog, IDC_PRINTER_DRIVER));
-            DialogBuilder::Control<QComboBox>(dialog, IDC_PRINTER_LIST)->setCurrentIndex(0);
+        const bool opened = driver->RunSetting([&end](CPortSettingDlg& dialog) {
+            Click(dialog.controls.printerDriver);
+            dialog.controls.printerList->setCurrentIndex(0);
             end(dialog);
         });
         ASSERT_TRUE(opened);
@@ -249,19 +264,19 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
         EXPECT_EQ(Window().destination.directToPort, 1);
         EXPECT_EQ(Window().destination.name, pty.SlavePath());
     }
-    driver->Click(IDC_DISPLAY);
+    Click(Control().display);
     EXPECT_EQ(pty.ReadSent(), MakeDisplayFrame());
 }
 
 TEST_F(ZelIpSettingDlgTest, SoundTabShowsItsPageDisablesDisplayAndKeepsTheIpFields)
 {
-    driver->Click(Field(IDC_IP_1));
+    Click(Field(IDC_IP_1));
     driver->Type("1921");
     const auto expectTab = [this](int tab) {
         EXPECT_EQ(driver->Tabs()->currentIndex(), tab);
         EXPECT_EQ(Window().ipPage.isVisible(), tab == 0);
         EXPECT_EQ(Window().soundPage.isVisible(), tab == 1);
-        EXPECT_EQ(Button(IDC_DISPLAY)->isEnabled(), tab == 0);
+        EXPECT_EQ(Control().display->isEnabled(), tab == 0);
     };
     driver->ClickTab(1);
     expectTab(1);
@@ -283,7 +298,7 @@ TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNoth
 {
     ChoosePty();
     FillFields({"192", "168", "0", "10", "255", "", "255", "0", "300", "168", "0", "1"});
-    driver->Click(IDC_SET);
+    Click(Control().set);
 
     EXPECT_EQ(driver->messages, QStringList{kRange});
     EXPECT_EQ(Focus(), Field(IDC_MASK_2));
@@ -295,7 +310,7 @@ TEST_F(ZelIpSettingDlgTest, DisplayShowsTheInformationAndSendsOnlyAfterIt)
     ChoosePty();
     std::vector<std::uint8_t> sentDuringMessage{0xFF};
     driver->onMessage = [&](const QString&) { sentDuringMessage = pty.ReadSent(); };
-    driver->Click(IDC_DISPLAY);
+    Click(Control().display);
 
     EXPECT_EQ(driver->messages, QStringList{kDisplayInformation});
     EXPECT_TRUE(sentDuringMessage.empty());
@@ -306,23 +321,24 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
 {
     struct Case {
         const char* what;
-        std::vector<int> clicks;
+        std::vector<QRadioButton* CTabSound::Controls::*> clicks;
         bool buzzer;
     };
+    using Sound = CTabSound::Controls;
     const Case cases[] = {
         {"as started", {}, true},
-        {"Sound clicked", {IDC_SOUND}, false},
-        {"Sound, then Buzzer clicked", {IDC_SOUND, IDC_BUZZER}, true},
+        {"Sound clicked", {&Sound::sound}, false},
+        {"Sound, then Buzzer clicked", {&Sound::sound, &Sound::buzzer}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
         ChoosePty();
         driver->ClickTab(1);
-        for (const int id : c.clicks)
-            driver->Click(driver->SoundControl(id));
-        driver->Click(IDC_SET);
-        driver->Click(IDC_SET);
+        for (const auto button : c.clicks)
+            Click(Window().soundPage.controls.*button);
+        Click(Control().set);
+        Click(Control().set);
 
         CommandFrame twice = MakeOutputTypeFrame(c.buzzer);
         twice.insert(twice.end(), twice.begin(), twice.end());
@@ -334,8 +350,8 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
 TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
 {
     driver->ChooseDestination(1, kMissingPort);
-    driver->Click(driver->IpControl(IDC_USE_DHCP));
-    driver->Click(IDC_SET);
+    Click(UseDhcp());
+    Click(Control().set);
 
     EXPECT_EQ(driver->messages, QStringList{kFailled});
     EXPECT_EQ(driver->OutputType(), "Output directly to port");
@@ -343,12 +359,12 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
     EXPECT_EQ(Window().destination.name, kMissingPort.toStdString());
 
     driver->messages.clear();
-    driver->Click(IDC_DISPLAY);
+    Click(Control().display);
     EXPECT_EQ(driver->messages, (QStringList{kDisplayInformation, kFailled}));
 
     driver->messages.clear();
     ChoosePty();
-    driver->Click(IDC_SET);
+    Click(Control().set);
     EXPECT_TRUE(driver->messages.isEmpty());
     EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
 }
@@ -356,9 +372,9 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
 TEST_F(ZelIpSettingDlgTest, StaticAddressTypedKeyByKeyArrivesUnchangedOnTheConfiguredLine)
 {
     ChoosePty();
-    driver->Click(Field(IDC_IP_1));
+    Click(Field(IDC_IP_1));
     driver->Type("1921680.10.2552552550.1921680.1");
-    driver->Click(IDC_SET);
+    Click(Control().set);
 
     const CommandFrame expected{0x01, 0x11, 0x00, 0x1B, 0x1B, 0x4C, 0xC0, 0xA8, 0x00, 0x0A, 0xFF,
                                 0xFF, 0xFF, 0x00, 0xC0, 0xA8, 0x00, 0x01, 0x1B, 0x1B, 0x4E, 0x00};
@@ -380,8 +396,8 @@ TEST_F(ZelIpSettingDlgTest, UseDhcpSendsTheDhcpFrameWhateverTheFieldsHold)
 {
     ChoosePty();
     FillFields({"999", "", "-5"});
-    driver->Click(driver->IpControl(IDC_USE_DHCP));
-    driver->Click(IDC_SET);
+    Click(UseDhcp());
+    Click(Control().set);
 
     EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
     EXPECT_TRUE(driver->messages.isEmpty());
@@ -400,8 +416,8 @@ TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
         MainWindowDriver longNames(Sources({name.toStdString()}, {}));
         longNames.Open();
         longNames.ChooseDestination(1, name);
-        longNames.Click(longNames.IpControl(IDC_USE_DHCP));
-        longNames.Click(IDC_SET);
+        Click(longNames.window.ipPage.controls.useDhcp);
+        Click(longNames.controls.set);
 
         EXPECT_EQ(longNames.OutputName(), name);
         EXPECT_TRUE(longNames.messages.isEmpty()) << longNames.messages.join(", ").toStdString();

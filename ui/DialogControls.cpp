@@ -1,0 +1,45 @@
+#include "ui/DialogControls.h"
+
+#include "res/ResourceIds.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr char kIdProperty[] = "controlId";
+
+} // namespace
+
+DialogControls::DialogControls(const QWidget& window, int templateId)
+    : window(window)
+    , templateId(templateId)
+{
+}
+
+void DialogControls::Tag(QWidget& control, int id)
+{
+    control.setProperty(kIdProperty, id);
+}
+
+QWidget* DialogControls::Find(int id) const
+{
+    QWidget* found = nullptr;
+    int count = 0;
+    const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (id != IDC_STATIC && child->property(kIdProperty).toInt() == id) {
+            found = child;
+            ++count;
+        }
+    }
+    if (count != 1)
+        throw std::logic_error("window template " + std::to_string(templateId) + " has " + std::to_string(count) +
+                               " controls with id " + std::to_string(id) + ", not one");
+    return found;
+}
+
+void DialogControls::FailWrongKind(int id, const QWidget& control, const char* wanted) const
+{
+    throw std::logic_error("window template " + std::to_string(templateId) + ": control " + std::to_string(id) +
+                           " is a " + control.metaObject()->className() + ", not a " + wanted);
+}
