@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <string>
-
 class DialogControls {
 public:
     DialogControls(const QWidget& window, int templateId);

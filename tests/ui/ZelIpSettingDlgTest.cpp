@@ -63,7 +63,6 @@ protected:
     }
 
     QWidget* Focus() const { return QApplication::focusWidget(); }
-    const Controls& Control() const { return driver->controls; }
     DigitLineEdit* Field(int id) const { return OctetField(Window().ipPage, id); }
     QCheckBox* UseDhcp() const { return Window().ipPage.controls.useDhcp; }
     CZelIpSettingDlg& Window() const { return driver->window; }
@@ -92,8 +91,8 @@ TEST_F(ZelIpSettingDlgTest, StartsWithNoDestinationTheIpTabAndTheFocusOnExit)
     EXPECT_EQ(driver->Tabs()->currentIndex(), 0);
     EXPECT_TRUE(Window().ipPage.isVisible());
     EXPECT_FALSE(Window().soundPage.isVisible());
-    EXPECT_TRUE(Control().display->isEnabled());
-    EXPECT_EQ(Focus(), Control().exit);
+    EXPECT_TRUE(driver->controls.display->isEnabled());
+    EXPECT_EQ(Focus(), driver->controls.exit);
     EXPECT_FALSE(Window().windowIcon().pixmap(32).isNull());
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
     EXPECT_EQ(Window().size(), Window().minimumSize());
@@ -108,8 +107,8 @@ TEST_F(ZelIpSettingDlgTest, ControlsLieInsideTheWindow)
 
 TEST_F(ZelIpSettingDlgTest, PagesLieInTheTabControlBelowItsTabs)
 {
-    const QRect tabControl = Control().tab->geometry();
-    const int tabsBottom = Control().tab->mapTo(&Window(), driver->Tabs()->geometry().bottomLeft()).y();
+    const QRect tabControl = driver->controls.tab->geometry();
+    const int tabsBottom = driver->controls.tab->mapTo(&Window(), driver->Tabs()->geometry().bottomLeft()).y();
     for (const QWidget* page : {static_cast<QWidget*>(&Window().ipPage), static_cast<QWidget*>(&Window().soundPage)}) {
         SCOPED_TRACE(page->metaObject()->className());
         EXPECT_EQ(page->parentWidget(), &Window());
@@ -145,10 +144,10 @@ TEST_F(ZelIpSettingDlgTest, TabCyclesThroughTheFourButtonsAndNeverIntoThePages)
         SCOPED_TRACE(c.what);
         Restart();
         driver->ClickTab(c.tab);
-        Control().exit->setFocus();
+        driver->controls.exit->setFocus();
         for (const Button button : c.order) {
             driver->Press(c.key, c.modifiers);
-            QPushButton* expected = Control().*button;
+            QPushButton* expected = driver->controls.*button;
             EXPECT_EQ(Focus(), expected) << "expected " << expected->objectName().toStdString() << ", got "
                                          << (Focus() ? Focus()->objectName().toStdString() : "nothing");
         }
@@ -163,7 +162,7 @@ TEST_F(ZelIpSettingDlgTest, TabFromTheClickedTabsGoesOnToDisplayAndBackToSet)
         driver->ClickTab(0);
         ASSERT_EQ(Focus(), driver->Tabs());
         driver->Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        EXPECT_EQ(Focus(), Control().*button);
+        EXPECT_EQ(Focus(), driver->controls.*button);
     }
 }
 
@@ -207,12 +206,12 @@ TEST_F(ZelIpSettingDlgTest, SetAndDisplayWithoutDestinationOnlyAskForOne)
 {
     for (const Button button : {&Controls::set, &Controls::display}) {
         Restart();
-        SCOPED_TRACE((Control().*button)->objectName().toStdString());
+        SCOPED_TRACE((driver->controls.*button)->objectName().toStdString());
         FillFields({"999", "", "abc"});
-        Click(Control().*button);
+        Click(driver->controls.*button);
 
         EXPECT_EQ(driver->messages, QStringList{kSelectDestination});
-        EXPECT_EQ(Focus(), Control().*button);
+        EXPECT_EQ(Focus(), driver->controls.*button);
     }
     EXPECT_TRUE(pty.ReadSent().empty());
 }
@@ -264,7 +263,7 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
         EXPECT_EQ(Window().destination.directToPort, 1);
         EXPECT_EQ(Window().destination.name, pty.SlavePath());
     }
-    Click(Control().display);
+    Click(driver->controls.display);
     EXPECT_EQ(pty.ReadSent(), MakeDisplayFrame());
 }
 
@@ -276,7 +275,7 @@ TEST_F(ZelIpSettingDlgTest, SoundTabShowsItsPageDisablesDisplayAndKeepsTheIpFiel
         EXPECT_EQ(driver->Tabs()->currentIndex(), tab);
         EXPECT_EQ(Window().ipPage.isVisible(), tab == 0);
         EXPECT_EQ(Window().soundPage.isVisible(), tab == 1);
-        EXPECT_EQ(Control().display->isEnabled(), tab == 0);
+        EXPECT_EQ(driver->controls.display->isEnabled(), tab == 0);
     };
     driver->ClickTab(1);
     expectTab(1);
@@ -298,7 +297,7 @@ TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNoth
 {
     ChoosePty();
     FillFields({"192", "168", "0", "10", "255", "", "255", "0", "300", "168", "0", "1"});
-    Click(Control().set);
+    Click(driver->controls.set);
 
     EXPECT_EQ(driver->messages, QStringList{kRange});
     EXPECT_EQ(Focus(), Field(IDC_MASK_2));
@@ -310,7 +309,7 @@ TEST_F(ZelIpSettingDlgTest, DisplayShowsTheInformationAndSendsOnlyAfterIt)
     ChoosePty();
     std::vector<std::uint8_t> sentDuringMessage{0xFF};
     driver->onMessage = [&](const QString&) { sentDuringMessage = pty.ReadSent(); };
-    Click(Control().display);
+    Click(driver->controls.display);
 
     EXPECT_EQ(driver->messages, QStringList{kDisplayInformation});
     EXPECT_TRUE(sentDuringMessage.empty());
@@ -337,8 +336,8 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
         driver->ClickTab(1);
         for (const auto button : c.clicks)
             Click(Window().soundPage.controls.*button);
-        Click(Control().set);
-        Click(Control().set);
+        Click(driver->controls.set);
+        Click(driver->controls.set);
 
         CommandFrame twice = MakeOutputTypeFrame(c.buzzer);
         twice.insert(twice.end(), twice.begin(), twice.end());
@@ -351,7 +350,7 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
 {
     driver->ChooseDestination(1, kMissingPort);
     Click(UseDhcp());
-    Click(Control().set);
+    Click(driver->controls.set);
 
     EXPECT_EQ(driver->messages, QStringList{kFailled});
     EXPECT_EQ(driver->OutputType(), "Output directly to port");
@@ -359,12 +358,12 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
     EXPECT_EQ(Window().destination.name, kMissingPort.toStdString());
 
     driver->messages.clear();
-    Click(Control().display);
+    Click(driver->controls.display);
     EXPECT_EQ(driver->messages, (QStringList{kDisplayInformation, kFailled}));
 
     driver->messages.clear();
     ChoosePty();
-    Click(Control().set);
+    Click(driver->controls.set);
     EXPECT_TRUE(driver->messages.isEmpty());
     EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
 }
@@ -374,7 +373,7 @@ TEST_F(ZelIpSettingDlgTest, StaticAddressTypedKeyByKeyArrivesUnchangedOnTheConfi
     ChoosePty();
     Click(Field(IDC_IP_1));
     driver->Type("1921680.10.2552552550.1921680.1");
-    Click(Control().set);
+    Click(driver->controls.set);
 
     const CommandFrame expected{0x01, 0x11, 0x00, 0x1B, 0x1B, 0x4C, 0xC0, 0xA8, 0x00, 0x0A, 0xFF,
                                 0xFF, 0xFF, 0x00, 0xC0, 0xA8, 0x00, 0x01, 0x1B, 0x1B, 0x4E, 0x00};
@@ -397,7 +396,7 @@ TEST_F(ZelIpSettingDlgTest, UseDhcpSendsTheDhcpFrameWhateverTheFieldsHold)
     ChoosePty();
     FillFields({"999", "", "-5"});
     Click(UseDhcp());
-    Click(Control().set);
+    Click(driver->controls.set);
 
     EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
     EXPECT_TRUE(driver->messages.isEmpty());
