@@ -37,23 +37,27 @@ constexpr OctetRow kOctetRows[] = {
     {"GW address :", 51, 50, 52, 47, {"IDC_GW_1", "IDC_GW_2", "IDC_GW_3", "IDC_GW_4"}},
 };
 
+// In template order: the captions and full stops, then the fields in field
+// order (id IDC_IP_1 + position), then "Use DHCP".
 DialogTemplate TabIp()
 {
     DialogTemplate tabIp{IDD_TAB_IP, nullptr, 343, 76, "MS Shell Dlg", 8, {}};
-    // The labels come first, so that a field lies above a full stop it
-    // touches; the fields follow in field order, IDC_IP_1 + position.
+    std::vector<ControlTemplate>& controls = tabIp.controls;
     for (const OctetRow& row : kOctetRows) {
-        tabIp.controls.push_back({IDC_STATIC, nullptr, Label, row.caption, 7, row.captionY, row.captionWidth, 8, 0});
-        for (std::size_t column = 0; column + 1 < kFieldsPerRow; ++column)
-            tabIp.controls.push_back({IDC_STATIC, nullptr, Label, ".", FieldX(column) + kFullStopOffset, row.fullStopY, 8, 8, 0});
+        controls.push_back({IDC_STATIC, nullptr, Label, row.caption, 7, row.captionY, row.captionWidth, 8, 0});
+        for (std::size_t column = 0; column + 1 < kFieldsPerRow; ++column) {
+            const int x = FieldX(column) + kFullStopOffset;
+            controls.push_back({IDC_STATIC, nullptr, Label, ".", x, row.fullStopY, 8, 8, 0});
+        }
     }
     int id = IDC_IP_1;
     for (const OctetRow& row : kOctetRows) {
-        for (std::size_t column = 0; column < kFieldsPerRow; ++column)
-            tabIp.controls.push_back(
-                {id++, row.fieldNames[column], Edit, "", FieldX(column), row.fieldY, 23, 13, kTabStop | kDigitsOnly});
+        for (std::size_t column = 0; column < kFieldsPerRow; ++column) {
+            const char* name = row.fieldNames[column];
+            controls.push_back({id++, name, Edit, "", FieldX(column), row.fieldY, 23, 13, kTabStop | kDigitsOnly});
+        }
     }
-    tabIp.controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "Use DHCP", 232, 15, 48, 10, kTabStop});
+    controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "Use DHCP", 232, 15, 48, 10, kTabStop});
     return tabIp;
 }
 

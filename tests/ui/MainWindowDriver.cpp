@@ -81,7 +81,8 @@ void MainWindowDriver::ClickTab(int index)
 
 bool MainWindowDriver::RunSetting(const std::function<void(CPortSettingDlg& dialog)>& interaction)
 {
-    const NextModal setting("CPortSettingDlg", [&](QWidget& modal) { interaction(static_cast<CPortSettingDlg&>(modal)); });
+    const NextModal setting("CPortSettingDlg",
+                            [&](QWidget& modal) { interaction(static_cast<CPortSettingDlg&>(modal)); });
     Click(controls.setting);
     Activate();
     return setting.Seen();
