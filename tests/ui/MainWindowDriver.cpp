@@ -4,6 +4,7 @@
 #include "tests/ui/KeyInput.h"
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/NextModal.h"
+#include "tests/ui/WindowWaits.h"
 
 #include "ui/MessageBox.h"
 #include "ui/SortedComboBox.h"
@@ -32,16 +33,15 @@ MainWindowDriver::~MainWindowDriver()
     MessageBox::SetHook({});
 }
 
-void MainWindowDriver::Open()
+testing::AssertionResult MainWindowDriver::Open()
 {
     window.show();
-    Activate();
+    return Activate();
 }
 
-void MainWindowDriver::Activate()
+testing::AssertionResult MainWindowDriver::Activate()
 {
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    return Activated(window);
 }
 
 int MainWindowDriver::Exec(const std::function<void()>& interaction)
@@ -84,7 +84,7 @@ bool MainWindowDriver::RunSetting(const std::function<void(CPortSettingDlg& dial
     const NextModal setting("CPortSettingDlg",
                             [&](QWidget& modal) { interaction(static_cast<CPortSettingDlg&>(modal)); });
     Click(controls.setting);
-    Activate();
+    EXPECT_TRUE(Activate()) << "after \"Setting...\"";
     return setting.Seen();
 }
 

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "tests/ui/KeyInput.h"
+#include "tests/ui/WindowWaits.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ protected:
     {
         NewPage();
         dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << "the dialog that holds the page never became active";
+        ASSERT_TRUE(Activated(dialog));
     }
 
     // A page just as the main window creates and shows it.

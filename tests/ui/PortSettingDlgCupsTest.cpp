@@ -19,7 +19,7 @@ namespace {
 TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
 {
     PortSettingDlgDriver driver;
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     const QStringList printers = driver.Items(*driver.controls.printerList);
     const qsizetype paused = printers.indexOf("Paused");
     const qsizetype rejecting = printers.indexOf("Rejecting");
@@ -41,7 +41,7 @@ TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
     const ServerOverride override(silent.Path());
     const auto ports = [] { return DestinationList{true, {"/dev/ttyUSB0"}, {}}; };
     PortSettingDlgDriver driver({ports, EnumeratePrinters});
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
 
     EXPECT_EQ(driver.controls.printerList->count(), 0);
     EXPECT_TRUE(driver.controls.directPort->isChecked());

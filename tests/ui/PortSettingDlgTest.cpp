@@ -1,5 +1,6 @@
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/PortSettingDlgDriver.h"
+#include "tests/ui/WindowWaits.h"
 
 #include "ui/SortedComboBox.h"
 
@@ -67,7 +68,7 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.what);
         PortSettingDlgDriver driver(Sources(c.ports, c.printers));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
 
         EXPECT_EQ(driver.controls.directPort->isChecked(), c.portMode);
         EXPECT_FALSE(driver.controls.printerDriver->isChecked());
@@ -97,7 +98,7 @@ TEST(PortSettingDlg, OkOrEnterWithNothingSelectedKeepsTheDialogOpen)
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         confirm(driver);
 
         EXPECT_TRUE(driver.StillOpen());
@@ -115,7 +116,7 @@ TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.controls.portList, 2);
         confirm(driver);
 
@@ -126,12 +127,12 @@ TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
 TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     QComboBox* ports = driver.controls.portList;
     driver.TabTo(ports);
     driver.Press(Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* popup = ports->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window(), kWindowWaitMs)) << "the list's popup never appeared";
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(1, 0)).center());
     ASSERT_EQ(ports->currentText(), "/dev/ttyS1");
     Click(driver.controls.ok);
@@ -142,7 +143,7 @@ TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
 TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     Click(driver.controls.printerDriver);
     EXPECT_FALSE(driver.controls.directPort->isChecked());
     EXPECT_FALSE(driver.controls.portList->isEnabled());
@@ -156,7 +157,7 @@ TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
 TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.ChooseWithKeys(driver.controls.portList, 0);
     Click(driver.controls.printerDriver);
     Click(driver.controls.ok);
@@ -173,7 +174,7 @@ TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.ChooseWithKeys(driver.controls.portList, 3);
     Click(driver.controls.printerDriver);
     driver.ChooseWithKeys(driver.controls.printerList, 2);
@@ -201,7 +202,7 @@ TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.controls.portList, 1);
         end(driver);
 
@@ -216,7 +217,7 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
     for (const DestinationList& ports : {Listed({}), Failed()}) {
         SCOPED_TRACE(ports.ok ? "no ports" : "ports failing");
         PortSettingDlgDriver driver(Sources(ports, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.controls.printerList, 0);
         Click(driver.controls.ok);
 
@@ -227,7 +228,7 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
 TEST(PortSettingDlg, WithoutPortsDirectPortLeavesNothingToTake)
 {
     PortSettingDlgDriver driver(Sources(Listed({}), kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.ChooseWithKeys(driver.controls.printerList, 0);
     Click(driver.controls.directPort);
     EXPECT_FALSE(driver.controls.printerList->isEnabled());
@@ -248,7 +249,7 @@ TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
     for (const auto& [listed, expected] : names) {
         SCOPED_TRACE(listed);
         PortSettingDlgDriver driver(Sources(kPorts, Listed({listed})));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         Click(driver.controls.printerDriver);
         driver.ChooseWithKeys(driver.controls.printerList, 0);
         Click(driver.controls.ok);

@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         TakeCapture("zel.bin");
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
     }
 
     void TearDown() override { CancelAllJobs("Zel"); }

@@ -51,7 +51,7 @@ DestinationSources Sources(std::vector<std::string> ports, std::vector<std::stri
 
 class ZelIpSettingDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { Restart(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Restart()); }
 
     // A new main window, as the program shows it at start.
     void Restart()
@@ -59,7 +59,7 @@ protected:
         driver.reset();
         driver = std::make_unique<MainWindowDriver>(
             Sources({pty.SlavePath(), kMissingPort.toStdString()}, {"Zel", "Office"}));
-        driver->Open();
+        ASSERT_TRUE(driver->Open());
     }
 
     QWidget* Focus() const { return QApplication::focusWidget(); }
@@ -142,7 +142,7 @@ TEST_F(ZelIpSettingDlgTest, TabCyclesThroughTheFourButtonsAndNeverIntoThePages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         driver->ClickTab(c.tab);
         driver->controls.exit->setFocus();
         for (const Button button : c.order) {
@@ -195,7 +195,7 @@ TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         Window().hide();
         EXPECT_EQ(driver->Exec([&] { c.act(*driver); }), c.result);
         EXPECT_TRUE(driver->messages.isEmpty());
@@ -205,7 +205,7 @@ TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
 TEST_F(ZelIpSettingDlgTest, SetAndDisplayWithoutDestinationOnlyAskForOne)
 {
     for (const Button button : {&Controls::set, &Controls::display}) {
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         SCOPED_TRACE((driver->controls.*button)->objectName().toStdString());
         FillFields({"999", "", "abc"});
         Click(driver->controls.*button);
@@ -331,7 +331,7 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         ChoosePty();
         driver->ClickTab(1);
         for (const auto button : c.clicks)
@@ -413,7 +413,7 @@ TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
         const QString name = folder + QString(length - folder.size(), u'p');
         std::filesystem::create_symlink(pty.SlavePath(), name.toStdString());
         MainWindowDriver longNames(Sources({name.toStdString()}, {}));
-        longNames.Open();
+        ASSERT_TRUE(longNames.Open());
         longNames.ChooseDestination(1, name);
         Click(longNames.window.ipPage.controls.useDhcp);
         Click(longNames.controls.set);
