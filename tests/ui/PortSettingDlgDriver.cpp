@@ -5,7 +5,6 @@
 #include "tests/ui/WindowWaits.h"
 
 #include <QComboBox>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
