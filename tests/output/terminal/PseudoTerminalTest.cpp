@@ -15,24 +15,27 @@ bool IsOpen(int fd)
     return fcntl(fd, F_GETFD) != -1;
 }
 
-PseudoTerminal Open()
-{
-    std::string error;
-    std::optional<PseudoTerminal> terminal = PseudoTerminal::Open(error);
-    if (!terminal)
-        throw std::runtime_error(error);
-    return std::move(*terminal);
-}
-
 bool MasterHungUp(const PseudoTerminal& terminal, int timeoutMs)
 {
     pollfd master{terminal.Master(), POLLIN, 0};
     return poll(&master, 1, timeoutMs) == 1 && (master.revents & POLLHUP) != 0;
 }
 
-TEST(PseudoTerminal, SlaveIsATerminalOpenedByItsPathWhoseBytesReachTheMaster)
+class PseudoTerminalTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        opened = PseudoTerminal::Open(error);
+        ASSERT_TRUE(opened) << error;
+    }
+
+    std::optional<PseudoTerminal> opened;
+};
+
+TEST_F(PseudoTerminalTest, SlaveIsATerminalOpenedByItsPathWhoseBytesReachTheMaster)
 {
-    const PseudoTerminal terminal = Open();
+    const PseudoTerminal& terminal = *opened;
     const UniqueFd sender(open(terminal.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     ASSERT_GE(sender.Get(), 0) << terminal.SlavePath();
     EXPECT_TRUE(isatty(sender.Get()));
@@ -46,18 +49,18 @@ TEST(PseudoTerminal, SlaveIsATerminalOpenedByItsPathWhoseBytesReachTheMaster)
     EXPECT_EQ(std::string(received, sizeof received), std::string(frame, sizeof frame));
 }
 
-TEST(PseudoTerminal, DescriptorsAreNotPassedToProgramsItStarts)
+TEST_F(PseudoTerminalTest, DescriptorsAreNotPassedToProgramsItStarts)
 {
-    const PseudoTerminal terminal = Open();
+    const PseudoTerminal& terminal = *opened;
     for (const int fd : {terminal.Master(), terminal.Slave()}) {
         SCOPED_TRACE(fd);
         EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
     }
 }
 
-TEST(PseudoTerminal, ClosingTheMasterHangsTheLineUp)
+TEST_F(PseudoTerminalTest, ClosingTheMasterHangsTheLineUp)
 {
-    PseudoTerminal terminal = Open();
+    PseudoTerminal& terminal = *opened;
     const int slave = terminal.Slave();
     terminal.CloseMaster();
     EXPECT_EQ(terminal.Master(), -1);
@@ -67,9 +70,9 @@ TEST(PseudoTerminal, ClosingTheMasterHangsTheLineUp)
     EXPECT_EQ(errno, EIO);
 }
 
-TEST(PseudoTerminal, MasterSeesAHangUpOnceTheLastHolderOfTheSlaveCloses)
+TEST_F(PseudoTerminalTest, MasterSeesAHangUpOnceTheLastHolderOfTheSlaveCloses)
 {
-    PseudoTerminal terminal = Open();
+    PseudoTerminal& terminal = *opened;
     UniqueFd sender(open(terminal.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     ASSERT_GE(sender.Get(), 0);
     const int ownSlave = terminal.Slave();
