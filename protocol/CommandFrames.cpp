@@ -2,6 +2,11 @@
 
 namespace {
 
+bool Fits(const FrameContent& content)
+{
+    return content.chosen.size() == ChosenArgumentCount(LayoutOf(content.kind));
+}
+
 void AppendArguments(CommandFrame& frame, const FrameCommand& command, std::span<const std::uint8_t>& chosen)
 {
     const std::size_t count = command.command->argumentCount;
@@ -38,6 +43,8 @@ FrameContent OutputTypeContent(bool buzzer)
 
 CommandFrame BuildFrame(const FrameContent& content)
 {
+    if (!Fits(content))
+        return {};
     const FrameLayout& layout = LayoutOf(content.kind);
     std::span<const std::uint8_t> chosen = content.chosen;
     CommandFrame frame{kStartOfFrame, layout.count, kCountHighByte};
@@ -50,7 +57,7 @@ CommandFrame BuildFrame(const FrameContent& content)
 
 std::string Describe(const FrameContent& content)
 {
-    return LayoutOf(content.kind).describe(content.chosen);
+    return Fits(content) ? LayoutOf(content.kind).describe(content.chosen) : std::string();
 }
 
 CommandFrame MakeDisplayFrame()

@@ -30,11 +30,12 @@ FrameContent DhcpContent();
 FrameContent StaticAddressContent(const NetworkOctets& octets);
 FrameContent OutputTypeContent(bool buzzer);
 
-// The bytes of the frame. content.chosen must hold as many bytes as the
-// layout leaves to the sender.
+// The bytes of the frame; empty when content.chosen does not hold as many
+// bytes as the layout leaves to the sender.
 CommandFrame BuildFrame(const FrameContent& content);
 
-// What the printer does for the frame, e.g. "network: DHCP".
+// What the printer does for the frame, e.g. "network: DHCP"; empty when
+// content does not fit its layout.
 std::string Describe(const FrameContent& content);
 
 // 01 03 00 1B 1B 50: the printer shows its network settings on its display.

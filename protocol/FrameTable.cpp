@@ -12,10 +12,6 @@ constexpr CommandLayout kOutputTypeCommand{'S', 1, "output type"};
 
 constexpr ArgumentRule kAnyOctet{0x00, 0xFF, "an octet"};
 
-// 0x01, the count, 0x00; and ESC, ESC, the letter.
-constexpr std::size_t kHeadLength = 3;
-constexpr std::size_t kCommandHeadLength = 3;
-
 std::string Address(std::span<const std::uint8_t> octets)
 {
     return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) + "." +
@@ -72,14 +68,6 @@ const FrameLayout& LayoutOf(FrameKind kind)
     return *std::find_if(kLayouts.begin(), kLayouts.end(), [kind](const FrameLayout& layout) {
         return layout.kind == kind;
     });
-}
-
-std::size_t FrameLength(const FrameLayout& layout)
-{
-    std::size_t length = kHeadLength;
-    for (const FrameCommand& command : layout.commands)
-        length += kCommandHeadLength + command.command->argumentCount;
-    return length;
 }
 
 std::size_t ChosenArgumentCount(const FrameLayout& layout)

@@ -56,8 +56,5 @@ std::span<const FrameLayout> FrameLayouts();
 // The layout of one kind of frame.
 const FrameLayout& LayoutOf(FrameKind kind);
 
-// How many bytes a frame of this layout has.
-std::size_t FrameLength(const FrameLayout& layout);
-
 // How many of its argument bytes the sender chooses.
 std::size_t ChosenArgumentCount(const FrameLayout& layout);

@@ -1,9 +1,8 @@
 // Fuzzes the frame decoder with arbitrary bytes: it must never crash, and
-// what it reports must hold together. A frame is as long as its layout, is
-// described, and building its content through the frame table gives back
-// exactly its bytes; an invalid stretch is at least one byte and no longer
-// than the input; the frames and stretches of DecodeFrames cover the input
-// exactly once.
+// what it reports must hold together. A frame is described, and building
+// its content through the frame table gives back exactly its bytes; an
+// invalid stretch is at least one byte and no longer than the input; the
+// frames and stretches of DecodeFrames cover the input exactly once.
 #include "protocol/CommandFrames.h"
 #include "protocol/FrameDecoder.h"
 
@@ -26,13 +25,13 @@ void Check(const DecodeResult& result, std::span<const std::uint8_t> bytes)
 {
     switch (result.status) {
     case DecodeResult::Status::Frame: {
-        if (result.length != FrameLength(LayoutOf(result.content.kind)) || result.length > bytes.size())
-            Broken("a frame of the wrong length");
-        if (result.content.chosen.size() != ChosenArgumentCount(LayoutOf(result.content.kind)))
-            Broken("a frame with the wrong number of chosen bytes");
+        if (result.length > bytes.size())
+            Broken("a frame longer than the input");
         if (Describe(result.content).empty())
             Broken("a frame without a description");
         const CommandFrame rebuilt = BuildFrame(result.content);
+        if (rebuilt.empty())
+            Broken("a content that does not fit its layout");
         if (!std::equal(rebuilt.begin(), rebuilt.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(result.length)))
             Broken("the frame built from the decoded content is not the decoded bytes");
         break;
