@@ -10,7 +10,7 @@ packages=(
     # the windows are laid out in dialog units of a real font
     fontconfig fonts-dejavu-core
     # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes come with clang's runtime library
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
 )
 
 missing=()
