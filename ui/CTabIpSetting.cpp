@@ -2,6 +2,7 @@
 
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
+#include "ui/OctetRangeMessage.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"

@@ -4,7 +4,7 @@
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/QtPrinters.h"
 
-#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/TemporaryFolder.h"
 
 #include "protocol/CommandFrames.h"
@@ -65,7 +65,7 @@ protected:
             Field(IDC_IP_1 + static_cast<int>(i))->setText(texts[i]);
     }
 
-    PseudoTerminal pty;
+    PrinterPort pty;
     std::unique_ptr<MainWindowDriver> driver;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrinterPort.h"
 #include "tests/zelctl/ZelctlRun.h"
 #include "tools/zelctl/Zelctl.h"
 
@@ -130,7 +130,7 @@ TEST(Zelctl, DecodeRefusesWhatIsNoFrame)
 
 TEST(Zelctl, SendToAPortArrivesUnchanged)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     const ZelctlRun run = RunWith({"--port", line.SlavePath(), "static", "192.168.0.10", "255.255.255.0", "192.168.0.1"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_EQ(run.out, "sent network: static 192.168.0.10 netmask 255.255.255.0 gateway 192.168.0.1 (22 bytes) to " +

@@ -1,4 +1,4 @@
-#include "tools/zel-virtual-printer/VirtualPort.h"
+#include "output/terminal/PseudoTerminal.h"
 
 #include <cerrno>
 #include <climits>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
-std::optional<VirtualPort> VirtualPort::Open(std::string& error)
+std::optional<PseudoTerminal> PseudoTerminal::Open(std::string& error)
 {
     int master = -1;
     int slave = -1;
@@ -26,30 +26,35 @@ std::optional<VirtualPort> VirtualPort::Open(std::string& error)
         error = std::string("cannot name the pseudo-terminal: ") + std::strerror(failure);
         return std::nullopt;
     }
-    return VirtualPort(std::move(masterFd), std::move(slaveFd), path);
+    return PseudoTerminal(std::move(masterFd), std::move(slaveFd), path);
 }
 
-VirtualPort::VirtualPort(UniqueFd master, UniqueFd slave, std::string slavePath)
+PseudoTerminal::PseudoTerminal(UniqueFd master, UniqueFd slave, std::string slavePath)
     : master_(std::move(master)), slave_(std::move(slave)), slavePath_(std::move(slavePath))
 {
 }
 
-int VirtualPort::Master() const
+int PseudoTerminal::Master() const
 {
     return master_.Get();
 }
 
-int VirtualPort::Slave() const
+int PseudoTerminal::Slave() const
 {
     return slave_.Get();
 }
 
-const std::string& VirtualPort::SlavePath() const
+const std::string& PseudoTerminal::SlavePath() const
 {
     return slavePath_;
 }
 
-void VirtualPort::ReleaseSlave()
+void PseudoTerminal::CloseSlave()
 {
-    slave_ = UniqueFd();
+    slave_.Close();
+}
+
+void PseudoTerminal::CloseMaster()
+{
+    master_.Close();
 }

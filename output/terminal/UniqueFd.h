@@ -4,6 +4,7 @@
 class UniqueFd {
 public:
     UniqueFd() = default;
+    // Takes fd over; a negative fd owns nothing.
     explicit UniqueFd(int fd);
     UniqueFd(UniqueFd&& other) noexcept;
     UniqueFd& operator=(UniqueFd&& other) noexcept;
@@ -11,10 +12,12 @@ public:
     UniqueFd& operator=(const UniqueFd&) = delete;
     ~UniqueFd();
 
+    // The descriptor, or -1 when none is owned.
     int Get() const;
 
-private:
+    // Closes the descriptor now; afterwards none is owned.
     void Close();
 
+private:
     int fd_ = -1;
 };

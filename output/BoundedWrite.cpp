@@ -1,4 +1,4 @@
-#include "output/PortWrite.h"
+#include "output/BoundedWrite.h"
 
 #include "output/OutputTimeouts.h"
 

@@ -1,4 +1,4 @@
-#include "tools/zel-virtual-printer/UniqueFd.h"
+#include "output/terminal/UniqueFd.h"
 
 #include <unistd.h>
 #include <utility>
