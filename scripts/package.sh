@@ -18,12 +18,14 @@ profiles=()
     { echo "Install the build dependencies above, or add them to scripts/install-deps.sh." >&2; exit 1; }
 
 # A fresh copy, so that nothing of an earlier build or of the developer's
-# build folders gets in; the same path each time, so that ccache can help.
+# build folders gets in.
 rm -rf "$work"
 mkdir -p "$work/src"
 tar -C "$root" --exclude=./.git --exclude='./build*' --exclude='./*.deb' -cf - . | tar -C "$work/src" -xf -
+# ccache reuses the compilations of an earlier package build, also one made
+# in another checkout: paths below the base folder are hashed as relative.
 if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
-    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$work/src
 fi
 (cd "$work/src" && dpkg-buildpackage -us -uc -b -jauto "${profiles[@]}")
 
