@@ -9,7 +9,7 @@ packages=(zelipsetting zel-virtual-printer)
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
-installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '/^ii/ { print $2 }')
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '/^ii/ { print $2 }' || true)
 if [ -n "$installed" ] && [ -z "${CI:-}" ]; then
     echo "Already installed: $installed. This check removes the packages at its end; remove them first" \
         "(sudo apt-get remove $installed), then run it again." >&2
