@@ -16,6 +16,7 @@ if [ -n "$installed" ] && [ -z "${CI:-}" ]; then
     exit 1
 fi
 
+"$root/scripts/install-deps.sh" man-db
 work=$(mktemp -d)
 printer_pid=
 cleanup() {

@@ -25,8 +25,8 @@ tar -C "$root" --exclude=./.git --exclude='./build*' --exclude='./*.deb' -cf - .
 # ccache reuses the compilations of an earlier package build, also one made
 # in another checkout: paths below the base folder are hashed as relative.
 # Its folder is named here, as debhelper gives the build a HOME of its own.
-if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
-    CCACHE_DIR=$(ccache -k cache_dir)
+if command -v ccache >/dev/null; then
+    CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$work/src CCACHE_DIR
 fi
 (cd "$work/src" && dpkg-buildpackage -us -uc -b -jauto "${profiles[@]}")
