@@ -11,7 +11,7 @@ packages=(
     # the windows are laid out in dialog units of a real font
     fontconfig fonts-dejavu-core
     # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes come with clang's runtime library
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     # the tests of the desktop entry, metainfo, man pages and install layout
     appstream desktop-file-utils groff-base file
     "$@"

@@ -37,7 +37,7 @@ QStringList LabelTexts(const QWidget& window)
 
 class AboutDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { driver.Open(); }
+    void SetUp() override { ASSERT_TRUE(driver.Open()); }
 
     // The Menu key as the X platform delivers it: the key, and with it a
     // context menu request to the focus widget.
@@ -45,6 +45,7 @@ protected:
     {
         driver.Press(Qt::Key_Menu);
         QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus to receive the Menu key";
         const QPoint centre = focus->rect().center();
         QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
         QApplication::sendEvent(focus, &request);
@@ -82,6 +83,9 @@ TEST_F(AboutDlgTest, ContextMenuEndsWithASeparatorAndTheAboutEntry)
     };
     for (const auto& [what, open] : openings) {
         SCOPED_TRACE(what);
+        // Each opening starts from the window active with a focus widget, as
+        // a person finds it after the previous menu closed.
+        ASSERT_TRUE(driver.Activate());
         QStringList entries;
         const bool opened = OpenMenu(open, [&](QMenu& menu) {
             for (const QAction* action : menu.actions())
@@ -126,7 +130,7 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
 
         ASSERT_TRUE(opened);
         ASSERT_TRUE(about.Seen());
-        driver.Activate();
+        ASSERT_TRUE(driver.Activate());
         EXPECT_EQ(caption, "Version Info ZelIpSetting");
         ASSERT_EQ(texts.size(), 2);
         EXPECT_EQ(texts[0], "ZelIpSetting, Version 1.0");

@@ -1,7 +1,8 @@
 #include "tests/ui/GuardedExec.h"
 
+#include "tests/ui/WindowWaits.h"
+
 #include <QDialog>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 int GuardedExec(QDialog& dialog, const std::function<void()>& interaction)
 {
     QTimer::singleShot(0, &dialog, [&] {
-        dialog.activateWindow();
-        if (QTest::qWaitForWindowActive(&dialog))
+        const testing::AssertionResult active = Activated(dialog);
+        if (active)
             interaction();
+        else
+            ADD_FAILURE() << active.message();
     });
     bool timedOut = false;
     QTimer guard;
@@ -20,8 +23,8 @@ int GuardedExec(QDialog& dialog, const std::function<void()>& interaction)
         timedOut = true;
         dialog.reject();
     });
-    guard.start(10'000);
+    guard.start(kModalGuardMs);
     const int result = dialog.exec();
-    EXPECT_FALSE(timedOut) << dialog.metaObject()->className() << " was still open after 10 s";
+    EXPECT_FALSE(timedOut) << dialog.metaObject()->className() << " was still open after " << kModalGuardMs << " ms";
     return result;
 }

@@ -1,5 +1,5 @@
 // Runs a dialog modally, as the program does, with interaction run inside
-// its loop once it is active. A dialog still open after 10 s is rejected
+// its loop once it is active. A dialog still open after kModalGuardMs is rejected
 // and the test fails, so that a fault cannot hang the test.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "tests/ui/GuardedExec.h"
 #include "tests/ui/KeyInput.h"
 #include "tests/ui/NextModal.h"
+#include "tests/ui/WindowWaits.h"
 
 #include "ui/MessageBox.h"
 #include "ui/TabControl.h"
@@ -33,16 +34,15 @@ MainWindowDriver::~MainWindowDriver()
     MessageBox::SetHook({});
 }
 
-void MainWindowDriver::Open()
+testing::AssertionResult MainWindowDriver::Open()
 {
     window.show();
-    Activate();
+    return Activate();
 }
 
-void MainWindowDriver::Activate()
+testing::AssertionResult MainWindowDriver::Activate()
 {
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    return Activated(window);
 }
 
 int MainWindowDriver::Exec(const std::function<void()>& interaction)
@@ -91,7 +91,7 @@ bool MainWindowDriver::RunSetting(const std::function<void(QWidget& dialog)>& in
 {
     const NextModal setting("CPortSettingDlg", interaction);
     Click(IDC_SETTING);
-    Activate();
+    EXPECT_TRUE(Activate()) << "after \"Setting...\"";
     return setting.Seen();
 }
 

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
@@ -21,10 +23,10 @@ public:
     MainWindowDriver& operator=(const MainWindowDriver&) = delete;
 
     // Shows the window without blocking and activates it.
-    void Open();
+    [[nodiscard]] testing::AssertionResult Open();
     // Makes the window active again, as a window manager does when a
     // dialog above it closes; the offscreen platform does not.
-    void Activate();
+    [[nodiscard]] testing::AssertionResult Activate();
 
     // Runs the window modally, as the program does, with interaction run
     // inside its loop. A window still open after 10 s is rejected and the

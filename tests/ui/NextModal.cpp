@@ -1,9 +1,10 @@
 #include "tests/ui/NextModal.h"
 
+#include "tests/ui/WindowWaits.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kPollMs = 5;
-constexpr int kGuardMs = 10'000;
 
 QWidget* TopModal()
 {
@@ -40,12 +40,15 @@ void NextModal::Poll()
     poll.stop();
     seen = true;
     modal = top;
-    guard.start(kGuardMs);
+    guard.start(kModalGuardMs);
     // Popups take the keys without being the active window.
     if (top->windowType() != Qt::Popup) {
-        top->activateWindow();
-        if (!QTest::qWaitForWindowActive(top))
-            ADD_FAILURE() << className << " never became the active window";
+        const testing::AssertionResult active = Activated(*top);
+        if (!active) {
+            ADD_FAILURE() << active.message();
+            Close(*top);
+            return;
+        }
     }
     action(*top);
 }
@@ -54,9 +57,14 @@ void NextModal::CloseLeftOver()
 {
     if (modal.isNull() || !modal->isVisible())
         return;
-    ADD_FAILURE() << className << " was still open 10 s after it appeared";
-    if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+    ADD_FAILURE() << className << " was still open " << kModalGuardMs << " ms after it appeared";
+    Close(*modal);
+}
+
+void NextModal::Close(QWidget& window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
         dialog->reject();
     else
-        modal->close();
+        window.close();
 }

@@ -1,6 +1,6 @@
 // Acts on the next modal window of a given class (a dialog, a message box
 // or a popup menu) from inside that window's own loop, once it is on
-// screen, as a person would. Whatever such window is still open 10 s after
+// screen, as a person would. Whatever such window is still open kModalGuardMs after
 // it appeared is closed and the test fails, so that a fault cannot hang it.
 #pragma once
 
@@ -25,6 +25,7 @@ public:
 private:
     void Poll();
     void CloseLeftOver();
+    static void Close(QWidget& window);
 
     const char* className;
     Action action;

@@ -1,6 +1,7 @@
 #include "tests/ui/PageHostDialog.h"
 
 #include "tests/ui/KeyInput.h"
+#include "tests/ui/WindowWaits.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -16,11 +17,10 @@ PageHostDialog::PageHostDialog()
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool PageHostDialog::ShowActive()
+testing::AssertionResult PageHostDialog::ShowActive()
 {
     show();
-    activateWindow();
-    return QTest::qWaitForWindowActive(this);
+    return Activated(*this);
 }
 
 void PageHostDialog::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 class QPushButton;
@@ -14,9 +16,9 @@ class PageHostDialog : public QDialog {
 public:
     PageHostDialog();
 
-    // Shows the dialog and waits until it is the active window, which focus
-    // changes need; false when it never became active.
-    bool ShowActive();
+    // Shows the dialog and waits until it is the active window with a focus
+    // widget, which focus changes need.
+    [[nodiscard]] testing::AssertionResult ShowActive();
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A key with the text the X window system gives it, where QTest would

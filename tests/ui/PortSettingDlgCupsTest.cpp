@@ -17,7 +17,7 @@ namespace {
 TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
 {
     PortSettingDlgDriver driver;
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     const QStringList printers = driver.Items(*driver.PrinterList());
     const qsizetype paused = printers.indexOf("Paused");
     const qsizetype rejecting = printers.indexOf("Rejecting");
@@ -39,7 +39,7 @@ TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
     const ServerOverride override(silent.Path());
     const auto ports = [] { return DestinationList{true, {"/dev/ttyUSB0"}, {}}; };
     PortSettingDlgDriver driver({ports, EnumeratePrinters});
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
 
     EXPECT_EQ(driver.PrinterList()->count(), 0);
     EXPECT_TRUE(driver.DirectPort()->isChecked());

@@ -2,6 +2,7 @@
 
 #include "tests/ui/GuardedExec.h"
 #include "tests/ui/KeyInput.h"
+#include "tests/ui/WindowWaits.h"
 
 #include "ui/DialogBuilder.h"
 
@@ -21,11 +22,10 @@ PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
 {
 }
 
-void PortSettingDlgDriver::Open()
+testing::AssertionResult PortSettingDlgDriver::Open()
 {
     dialog.open();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    return Activated(dialog);
 }
 
 int PortSettingDlgDriver::Exec(const std::function<void()>& interaction)

@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 class QComboBox;
@@ -17,7 +19,7 @@ public:
     explicit PortSettingDlgDriver(DestinationSources sources = DefaultDestinationSources());
 
     // Shows the dialog without blocking, as open() does, and activates it.
-    void Open();
+    [[nodiscard]] testing::AssertionResult Open();
 
     // Runs the dialog modally, as the main window does, with interaction
     // run inside its loop. A dialog still open after 10 s is rejected and

@@ -1,4 +1,5 @@
 #include "tests/ui/PortSettingDlgDriver.h"
+#include "tests/ui/WindowWaits.h"
 
 #include "res/ResourceIds.h"
 
@@ -66,7 +67,7 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.what);
         PortSettingDlgDriver driver(Sources(c.ports, c.printers));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
 
         EXPECT_EQ(driver.DirectPort()->isChecked(), c.portMode);
         EXPECT_FALSE(driver.PrinterDriver()->isChecked());
@@ -96,7 +97,7 @@ TEST(PortSettingDlg, OkOrEnterWithNothingSelectedKeepsTheDialogOpen)
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         confirm(driver);
 
         EXPECT_TRUE(driver.StillOpen());
@@ -114,7 +115,7 @@ TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
     for (const auto& [what, confirm] : confirmations) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.PortList(), 2);
         confirm(driver);
 
@@ -125,12 +126,12 @@ TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
 TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     QComboBox* ports = driver.PortList();
     driver.TabTo(ports);
     driver.Press(Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* popup = ports->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window(), kWindowWaitMs)) << "the list's popup never appeared";
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(1, 0)).center());
     ASSERT_EQ(ports->currentText(), "/dev/ttyS1");
     driver.Click(driver.Button(IDOK));
@@ -141,7 +142,7 @@ TEST(PortSettingDlg, PortChosenFromThePopupIsAccepted)
 TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.Click(driver.PrinterDriver());
     EXPECT_FALSE(driver.DirectPort()->isChecked());
     EXPECT_FALSE(driver.PortList()->isEnabled());
@@ -155,7 +156,7 @@ TEST(PortSettingDlg, PrinterChosenInPrinterModeGivesDirectToPortZero)
 TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.ChooseWithKeys(driver.PortList(), 0);
     driver.Click(driver.PrinterDriver());
     driver.Click(driver.Button(IDOK));
@@ -172,7 +173,7 @@ TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
 TEST(PortSettingDlg, SwitchingModesKeepsBothSelections)
 {
     PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.ChooseWithKeys(driver.PortList(), 3);
     driver.Click(driver.PrinterDriver());
     driver.ChooseWithKeys(driver.PrinterList(), 2);
@@ -200,7 +201,7 @@ TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
         PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.PortList(), 1);
         end(driver);
 
@@ -215,7 +216,7 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
     for (const DestinationList& ports : {Listed({}), Failed()}) {
         SCOPED_TRACE(ports.ok ? "no ports" : "ports failing");
         PortSettingDlgDriver driver(Sources(ports, kPrinters));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.PrinterList(), 0);
         driver.Click(driver.Button(IDOK));
 
@@ -226,7 +227,7 @@ TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
 TEST(PortSettingDlg, WithoutPortsDirectPortLeavesNothingToTake)
 {
     PortSettingDlgDriver driver(Sources(Listed({}), kPrinters));
-    driver.Open();
+    ASSERT_TRUE(driver.Open());
     driver.ChooseWithKeys(driver.PrinterList(), 0);
     driver.Click(driver.DirectPort());
     EXPECT_FALSE(driver.PrinterList()->isEnabled());
@@ -247,7 +248,7 @@ TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
     for (const auto& [listed, expected] : names) {
         SCOPED_TRACE(listed);
         PortSettingDlgDriver driver(Sources(kPorts, Listed({listed})));
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
         driver.Click(driver.PrinterDriver());
         driver.ChooseWithKeys(driver.PrinterList(), 0);
         driver.Click(driver.Button(IDOK));

@@ -486,7 +486,7 @@ TEST_F(TabIpSettingTest, TabBetweenTheDialogsButtonsNeverEntersThePage)
     exitButton->setFocus();
     for (int i = 0; i < 4; ++i) {
         Press(Qt::Key_Tab);
-        EXPECT_TRUE(Focus() == exitButton || Focus() == setButton) << Focus()->objectName().toStdString();
+        EXPECT_TRUE(Focus() == exitButton || Focus() == setButton) << (Focus() ? Focus()->objectName().toStdString() : "no focus widget");
     }
 }
 

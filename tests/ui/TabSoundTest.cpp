@@ -105,8 +105,9 @@ TEST_F(TabSoundTest, TabBetweenTheDialogsButtonsStopsAtNeitherRadioButton)
     exitButton->setFocus();
     for (int i = 0; i < 4; ++i) {
         dialog.Press(Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus == exitButton || focus == setButton) << focus->objectName().toStdString();
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == exitButton || focus == setButton)
+            << (focus ? focus->metaObject()->className() : "no focus widget");
     }
 }
 

@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         TakeCapture("zel.bin");
-        driver.Open();
+        ASSERT_TRUE(driver.Open());
     }
 
     void TearDown() override { CancelAllJobs("Zel"); }

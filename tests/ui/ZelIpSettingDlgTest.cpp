@@ -41,7 +41,7 @@ DestinationSources Sources(std::vector<std::string> ports, std::vector<std::stri
 
 class ZelIpSettingDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { Restart(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Restart()); }
 
     // A new main window, as the program shows it at start.
     void Restart()
@@ -49,7 +49,7 @@ protected:
         driver.reset();
         driver = std::make_unique<MainWindowDriver>(
             Sources({pty.SlavePath(), kMissingPort.toStdString()}, {"Zel", "Office"}));
-        driver->Open();
+        ASSERT_TRUE(driver->Open());
     }
 
     QWidget* Focus() const { return QApplication::focusWidget(); }
@@ -129,7 +129,7 @@ TEST_F(ZelIpSettingDlgTest, TabCyclesThroughTheFourButtonsAndNeverIntoThePages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         driver->ClickTab(c.tab);
         Button(IDOK)->setFocus();
         for (const int id : c.order) {
@@ -181,7 +181,7 @@ TEST_F(ZelIpSettingDlgTest, EnterEndsTheWindowAsExitDoesAndEscapeCancelsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         Window().hide();
         EXPECT_EQ(driver->Exec([&] { c.act(*driver); }), c.result);
         EXPECT_TRUE(driver->messages.isEmpty());
@@ -192,7 +192,7 @@ TEST_F(ZelIpSettingDlgTest, SetAndDisplayWithoutDestinationOnlyAskForOne)
 {
     for (const int id : {IDC_SET, IDC_DISPLAY}) {
         SCOPED_TRACE(Button(id)->objectName().toStdString());
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         FillFields({"999", "", "abc"});
         driver->Click(id);
 
@@ -316,7 +316,7 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         ChoosePty();
         driver->ClickTab(1);
         for (const int id : c.clicks)
@@ -398,7 +398,7 @@ TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
         const QString name = folder + QString(length - folder.size(), u'p');
         std::filesystem::create_symlink(pty.SlavePath(), name.toStdString());
         MainWindowDriver longNames(Sources({name.toStdString()}, {}));
-        longNames.Open();
+        ASSERT_TRUE(longNames.Open());
         longNames.ChooseDestination(1, name);
         longNames.Click(longNames.IpControl(IDC_USE_DHCP));
         longNames.Click(IDC_SET);

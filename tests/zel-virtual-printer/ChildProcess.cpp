@@ -17,7 +17,7 @@ extern char** environ;
 namespace {
 
 // Generous: only there so that a broken program fails the test instead of hanging it.
-constexpr int kPatienceMs = 10000;
+constexpr int kPatienceMs = 30000;
 
 std::vector<char*> PointersTo(std::vector<std::string>& texts)
 {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <fstream>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -118,7 +119,9 @@ TEST_F(VirtualPrinterProgram, WaitsForTheSenderToCloseThePortAfterTheLastFrame)
 
     // A sender still waiting for its bytes to drain must not see the line
     // hung up under it, which it would take for a failed send.
-    usleep(200'000);
+    // A hang-up, if it comes, comes at once: watch for it a while.
+    pollfd line{fd, 0, 0};
+    EXPECT_EQ(poll(&line, 1, 200), 0) << "the printer hung up the line after the last frame";
     int queued = -1;
     EXPECT_EQ(ioctl(fd, TIOCOUTQ, &queued), 0) << std::strerror(errno);
     EXPECT_EQ(tcdrain(fd), 0) << std::strerror(errno);
