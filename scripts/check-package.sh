@@ -85,5 +85,6 @@ for program in /usr/bin/zelctl /usr/bin/ZelIpSetting /usr/lib/cups/backend/zel-v
     [ ! -e "$program" ] || { echo "$program is still there" >&2; exit 1; }
 done
 
-echo "package checked in $((SECONDS - start)) s"
-echo "package: $passed passed, 0 failed"
+# Not in a test runner's closing form: the test suite's count stays the
+# run's last one.
+echo "package: all $passed checks passed in $((SECONDS - start)) s"
