@@ -85,6 +85,6 @@ for program in /usr/bin/zelctl /usr/bin/ZelIpSetting /usr/lib/cups/backend/zel-v
     [ ! -e "$program" ] || { echo "$program is still there" >&2; exit 1; }
 done
 
-# Not in a test runner's closing form: the test suite's count stays the
-# run's last one.
+# Not in a test runner's closing form, so that it is not taken for the
+# count of the test suite that CI ran before.
 echo "package: all $passed checks passed in $((SECONDS - start)) s"
