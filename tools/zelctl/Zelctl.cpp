@@ -17,13 +17,16 @@ constexpr char kUsage[] =
     "       zelctl frame COMMAND\n"
     "       zelctl (--port NAME | --printer NAME) COMMAND\n"
     "       zelctl decode [HEX...]\n"
+    "       zelctl --help | --version\n"
     "COMMAND: display | dhcp | static IP NETMASK GATEWAY | buzzer | sound\n"
     "\n"
     "list    the ports and printers a frame can be sent to\n"
     "frame   print the frame of COMMAND in hex; nothing is sent\n"
     "--port  send the frame to a port (a device such as /dev/ttyUSB0)\n"
     "--printer  send the frame as a raw job to a CUPS printer\n"
-    "decode  describe the frames in hex given as arguments or on standard input\n";
+    "decode  describe the frames in hex given as arguments or on standard input\n"
+    "--help  print this text (also -h or help)\n"
+    "--version  print the version of zelctl\n";
 
 int UsageError(std::ostream& err, const std::string& problem)
 {
@@ -152,6 +155,10 @@ int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream&
     const std::span<const std::string> rest = args.subspan(1);
     if (first == "--help" || first == "-h" || first == "help") {
         out << kUsage;
+        return kExitOk;
+    }
+    if (first == "--version") {
+        out << "zelctl " << ZEL_VERSION << "\n";
         return kExitOk;
     }
     if (first == "list")
