@@ -3,11 +3,13 @@
 // all of that worked. Nothing stays open when Output returns.
 #pragma once
 
-#include "output/OutputFailure.h"
-#include "output/SpoolerConnection.h"
+#include "output/PortWriter.h"
+#include "output/SendResult.h"
+#include "output/SpoolerWriter.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class OutputPlatform;
@@ -31,43 +33,28 @@ public:
     // the CUPS queue name. kOk or one of the negative codes above.
     int Output(const std::uint8_t* buffer, std::size_t byteCount, int directToPort, const std::string& name);
 
-    // Why the last Output failed: the step, the destination and the
-    // platform's own words in detail.
-    const OutputFailure& Failure() const { return failure; }
+    // The same send, with its whole outcome: what failed and why, or
+    // whether the queue holds the job.
+    SendResult Send(std::span<const std::uint8_t> frame, DestinationKind kind, const std::string& name);
 
-    // The queue took the job but is paused: it prints once resumed.
-    bool QueuePaused() const { return queuePaused; }
+    // Output's code for the outcome of a send.
+    static int ResultCode(const SendResult& result);
 
 private:
-    // What stands in for the platform handle: an open port, or a connection
-    // with a job whose document is started.
-    struct Handle {
-        int fd = -1;
-        bool terminal = false; // the port is a serial line
-        SpoolerConnection spooler;
-        std::string queue;
-        int jobId = 0;
-    };
-
-    int OpenSpooler(const std::string& name);
-    int OpenPort(const std::string& name);
-    int CloseSpooler();
+    SendFailure OpenSpooler(const std::string& name);
+    SendFailure OpenPort(const std::string& name);
+    SendFailure CloseSpooler();
     void ClosePort();
 
-    int StartJob();
-    int WriteSpooler(const std::uint8_t* buffer, std::size_t byteCount);
-    void CancelJob();
-    int RecordSpoolerFailure(int result, const std::string& what);
+    SendResult WriteAndClose(SendResult result, std::span<const std::uint8_t> frame);
 
-    int LockPort();
-    int ConfigureSerialLine();
-    int WritePort(const std::uint8_t* buffer, std::size_t byteCount);
-    int RecordOpenFailure(int error, const std::string& what);
-    int RecordPortFailure(int result, int error, const std::string& what);
+    // What stands in for the platform handle: one writer for each kind of
+    // destination, of which a send opens one.
+    struct Handle {
+        PortWriter port;
+        SpoolerWriter spooler;
+    };
 
-    const OutputPlatform& platform;
     Handle handle;
     int directToPort = 1;
-    OutputFailure failure;
-    bool queuePaused = false;
 };

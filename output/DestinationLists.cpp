@@ -5,12 +5,11 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <glob.h>
+#include <cctype>
 
 namespace {
 
-constexpr const char* kPrinterPortPatterns[] = {"/dev/lp[0-9]*", "/dev/usb/lp[0-9]*"};
+namespace fs = std::filesystem;
 
 void SortUnique(std::vector<std::string>& names)
 {
@@ -18,23 +17,33 @@ void SortUnique(std::vector<std::string>& names)
     names.erase(std::unique(names.begin(), names.end()), names.end());
 }
 
-// A missing /dev/usb only means that no USB printer was ever plugged in.
-int StopUnlessMissing(const char*, int error)
+// lp followed by a digit: lp0, lp1, ...
+bool IsPrinterPortName(const std::string& name)
 {
-    return error != ENOENT;
+    return name.size() > 2 && name.starts_with("lp") && std::isdigit(static_cast<unsigned char>(name[2]));
 }
 
-// False only when a directory could not be read; no match is no error.
-bool AddMatches(const char* pattern, std::vector<std::string>& names, std::string& error)
+bool IsCharacterDevice(const fs::path& path)
 {
-    glob_t matches{};
-    const int result = glob(pattern, 0, StopUnlessMissing, &matches);
-    for (std::size_t i = 0; result == 0 && i < matches.gl_pathc; ++i)
-        names.emplace_back(matches.gl_pathv[i]);
-    globfree(&matches);
-    if (result == 0 || result == GLOB_NOMATCH)
+    std::error_code ignored;
+    return fs::is_character_file(path, ignored);
+}
+
+// False, with error set, only when folder is there but cannot be read.
+bool AddPrinterPorts(const fs::path& folder, std::vector<std::string>& names, std::string& error)
+{
+    std::error_code failure;
+    fs::directory_iterator entry(folder, failure);
+    // A missing /dev/usb only means that no USB printer was ever plugged in.
+    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory)
         return true;
-    error = std::string("cannot list ") + pattern + ": " + (result == GLOB_NOSPACE ? "out of memory" : "read error");
+    for (; !failure && entry != fs::directory_iterator(); entry.increment(failure)) {
+        if (IsPrinterPortName(entry->path().filename().string()) && IsCharacterDevice(entry->path()))
+            names.push_back(entry->path().string());
+    }
+    if (!failure)
+        return true;
+    error = "cannot list " + folder.string() + ": " + failure.message();
     return false;
 }
 
@@ -42,12 +51,19 @@ bool AddMatches(const char* pattern, std::vector<std::string>& names, std::strin
 
 DestinationList EnumeratePorts()
 {
-    DestinationList list;
-    list.ok = true;
+    DestinationList list = EnumeratePrinterPorts();
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
         list.names.push_back(port.systemLocation().toStdString());
-    for (const char* pattern : kPrinterPortPatterns)
-        list.ok = AddMatches(pattern, list.names, list.error) && list.ok;
+    SortUnique(list.names);
+    return list;
+}
+
+DestinationList EnumeratePrinterPorts(const fs::path& devRoot)
+{
+    DestinationList list;
+    list.ok = true;
+    for (const fs::path& folder : {devRoot, devRoot / "usb"})
+        list.ok = AddPrinterPorts(folder, list.names, list.error) && list.ok;
     SortUnique(list.names);
     return list;
 }

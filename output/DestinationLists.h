@@ -2,6 +2,7 @@
 // zelctl offer them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,16 @@ struct DestinationList {
     std::string error;
 };
 
-// Serial ports as full device paths (/dev/ttyUSB0), and the parallel and
-// USB printer ports that exist (/dev/lp0, /dev/usb/lp0).
+inline const std::filesystem::path kDevRoot = "/dev";
+
+// Serial ports as full device paths (/dev/ttyUSB0), and the printer ports
+// of EnumeratePrinterPorts under /dev.
 DestinationList EnumeratePorts();
+
+// The parallel and USB printer ports under devRoot that are character
+// devices: devRoot/lpN and devRoot/usb/lpN. A folder that is missing
+// holds none; one that cannot be read is a failure.
+DestinationList EnumeratePrinterPorts(const std::filesystem::path& devRoot = kDevRoot);
 
 // The CUPS queues by name. A print server that cannot be reached or does
 // not answer in time is a failure; a server without queues is an empty list.

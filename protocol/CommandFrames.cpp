@@ -2,52 +2,80 @@
 
 namespace {
 
-constexpr std::uint8_t kSoh = 0x01;
-constexpr std::uint8_t kEsc = 0x1B;
-
-// The count is a constant of each frame, never derived from the payload:
-// the static-address frame carries 0x11 although 19 payload bytes follow.
-CommandFrame Head(std::uint8_t count)
+bool Fits(const FrameContent& content)
 {
-    return {kSoh, count, 0x00};
+    return content.chosen.size() == ChosenArgumentCount(LayoutOf(content.kind));
 }
 
-void AppendCommand(CommandFrame& frame, char letter)
+void AppendArguments(CommandFrame& frame, const FrameCommand& command, std::span<const std::uint8_t>& chosen)
 {
-    frame.insert(frame.end(), {kEsc, kEsc, static_cast<std::uint8_t>(letter)});
+    const std::size_t count = command.command->argumentCount;
+    if (command.arguments.Fixed()) {
+        frame.insert(frame.end(), count, command.arguments.low);
+        return;
+    }
+    const std::span<const std::uint8_t> taken = chosen.first(count);
+    frame.insert(frame.end(), taken.begin(), taken.end());
+    chosen = chosen.subspan(count);
 }
 
 } // namespace
 
+FrameContent DisplayContent()
+{
+    return {FrameKind::Display, {}};
+}
+
+FrameContent DhcpContent()
+{
+    return {FrameKind::Dhcp, {}};
+}
+
+FrameContent StaticAddressContent(const NetworkOctets& octets)
+{
+    return {FrameKind::StaticAddress, {octets.begin(), octets.end()}};
+}
+
+FrameContent OutputTypeContent(bool buzzer)
+{
+    return {FrameKind::OutputType, {static_cast<std::uint8_t>(buzzer ? 0x00 : 0x01)}};
+}
+
+CommandFrame BuildFrame(const FrameContent& content)
+{
+    if (!Fits(content))
+        return {};
+    const FrameLayout& layout = LayoutOf(content.kind);
+    std::span<const std::uint8_t> chosen = content.chosen;
+    CommandFrame frame{kStartOfFrame, layout.count, kCountHighByte};
+    for (const FrameCommand& command : layout.commands) {
+        frame.insert(frame.end(), {kEscape, kEscape, static_cast<std::uint8_t>(command.command->letter)});
+        AppendArguments(frame, command, chosen);
+    }
+    return frame;
+}
+
+std::string Describe(const FrameContent& content)
+{
+    return Fits(content) ? LayoutOf(content.kind).describe(content.chosen) : std::string();
+}
+
 CommandFrame MakeDisplayFrame()
 {
-    CommandFrame frame = Head(0x03);
-    AppendCommand(frame, 'P');
-    return frame;
+    return BuildFrame(DisplayContent());
 }
 
 CommandFrame MakeDhcpFrame()
 {
-    CommandFrame frame = Head(0x04);
-    AppendCommand(frame, 'N');
-    frame.push_back(0x01);
-    return frame;
+    return BuildFrame(DhcpContent());
 }
 
 CommandFrame MakeStaticAddressFrame(const NetworkOctets& octets)
 {
-    CommandFrame frame = Head(0x11);
-    AppendCommand(frame, 'L');
-    frame.insert(frame.end(), octets.begin(), octets.end());
-    AppendCommand(frame, 'N');
-    frame.push_back(0x00);
-    return frame;
+    return BuildFrame(StaticAddressContent(octets));
 }
 
 CommandFrame MakeOutputTypeFrame(bool buzzer)
 {
-    CommandFrame frame = Head(0x04);
-    AppendCommand(frame, 'S');
-    frame.push_back(buzzer ? 0x00 : 0x01);
-    return frame;
+    return BuildFrame(OutputTypeContent(buzzer));
 }

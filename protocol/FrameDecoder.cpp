@@ -1,15 +1,16 @@
 #include "protocol/FrameDecoder.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 namespace {
 
+// What one byte of a frame may be.
 struct Expect {
     std::uint8_t low;
     std::uint8_t high;
-    const char* label;
+    std::string label;
+    bool chosen = false; // an argument byte left to the sender
 
     bool Accepts(std::uint8_t byte) const { return byte >= low && byte <= high; }
 };
@@ -19,41 +20,6 @@ struct FramePattern {
     std::vector<Expect> bytes;
 };
 
-constexpr Expect kSoh{0x01, 0x01, "0x01 (start of frame)"};
-constexpr Expect kCountHigh{0x00, 0x00, "0x00 (count, high byte)"};
-constexpr Expect kEsc{0x1B, 0x1B, "0x1B (ESC)"};
-constexpr Expect kOctet{0x00, 0xFF, "an octet"};
-
-std::vector<Expect> Header(Expect count, Expect letter)
-{
-    return {kSoh, count, kCountHigh, kEsc, kEsc, letter};
-}
-
-const std::vector<FramePattern>& Patterns()
-{
-    static const std::vector<FramePattern> patterns = [] {
-        std::vector<FramePattern> all;
-        all.push_back({FrameKind::Display,
-                       Header({0x03, 0x03, "0x03 (count)"}, {0x50, 0x50, "0x50 ('P', display)"})});
-
-        auto dhcp = Header({0x04, 0x04, "0x04 (count)"}, {0x4E, 0x4E, "0x4E ('N', DHCP switch)"});
-        dhcp.push_back({0x01, 0x01, "0x01 (use DHCP)"});
-        all.push_back({FrameKind::Dhcp, dhcp});
-
-        auto address = Header({0x11, 0x11, "0x11 (count)"}, {0x4C, 0x4C, "0x4C ('L', static address)"});
-        address.insert(address.end(), 12, kOctet);
-        address.insert(address.end(), {kEsc, kEsc, {0x4E, 0x4E, "0x4E ('N', DHCP switch)"},
-                                       {0x00, 0x00, "0x00 (do not use DHCP)"}});
-        all.push_back({FrameKind::StaticAddress, address});
-
-        auto output = Header({0x04, 0x04, "0x04 (count)"}, {0x53, 0x53, "0x53 ('S', output type)"});
-        output.push_back({0x00, 0x01, "0x00 (buzzer) or 0x01 (sound)"});
-        all.push_back({FrameKind::OutputType, output});
-        return all;
-    }();
-    return patterns;
-}
-
 std::string Hex(std::uint8_t byte)
 {
     char text[8];
@@ -61,12 +27,49 @@ std::string Hex(std::uint8_t byte)
     return text;
 }
 
+Expect Exactly(std::uint8_t value, const std::string& meaning)
+{
+    return {value, value, Hex(value) + " (" + meaning + ")"};
+}
+
+void AppendCommand(std::vector<Expect>& bytes, const FrameCommand& command)
+{
+    const CommandLayout& layout = *command.command;
+    bytes.push_back(Exactly(kEscape, "ESC"));
+    bytes.push_back(Exactly(kEscape, "ESC"));
+    bytes.push_back(Exactly(static_cast<std::uint8_t>(layout.letter),
+                            std::string("'") + layout.letter + "', " + layout.name));
+    const ArgumentRule& rule = command.arguments;
+    bytes.insert(bytes.end(), layout.argumentCount, {rule.low, rule.high, rule.label, !rule.Fixed()});
+}
+
+FramePattern PatternOf(const FrameLayout& layout)
+{
+    FramePattern pattern{layout.kind,
+                         {Exactly(kStartOfFrame, "start of frame"), Exactly(layout.count, "count"),
+                          Exactly(kCountHighByte, "count, high byte")}};
+    for (const FrameCommand& command : layout.commands)
+        AppendCommand(pattern.bytes, command);
+    return pattern;
+}
+
+const std::vector<FramePattern>& Patterns()
+{
+    static const std::vector<FramePattern> patterns = [] {
+        std::vector<FramePattern> all;
+        for (const FrameLayout& layout : FrameLayouts())
+            all.push_back(PatternOf(layout));
+        return all;
+    }();
+    return patterns;
+}
+
 // The distinct labels of what the candidates allow at offset, joined.
 std::string Expected(const std::vector<const FramePattern*>& candidates, std::size_t offset)
 {
     std::vector<std::string> labels;
     for (const FramePattern* pattern : candidates) {
-        const std::string label = pattern->bytes[offset].label;
+        const std::string& label = pattern->bytes[offset].label;
         if (std::find(labels.begin(), labels.end(), label) == labels.end())
             labels.push_back(label);
     }
@@ -76,28 +79,21 @@ std::string Expected(const std::vector<const FramePattern*>& candidates, std::si
     return joined;
 }
 
-DecodedFrame Fill(FrameKind kind, std::span<const std::uint8_t> bytes)
+FrameContent ContentOf(const FramePattern& pattern, std::span<const std::uint8_t> bytes)
 {
-    DecodedFrame frame;
-    frame.kind = kind;
-    if (kind == FrameKind::StaticAddress)
-        std::copy_n(bytes.begin() + 6, frame.octets.size(), frame.octets.begin());
-    if (kind == FrameKind::OutputType)
-        frame.buzzer = bytes[6] == 0x00;
-    return frame;
+    FrameContent content{pattern.kind, {}};
+    for (std::size_t offset = 0; offset < pattern.bytes.size(); ++offset) {
+        if (pattern.bytes[offset].chosen)
+            content.chosen.push_back(bytes[offset]);
+    }
+    return content;
 }
 
 // Skip to the next possible start of a frame after the first byte.
 std::size_t ResyncLength(std::span<const std::uint8_t> bytes)
 {
-    const auto next = std::find(bytes.begin() + 1, bytes.end(), kSoh.low);
+    const auto next = std::find(bytes.begin() + 1, bytes.end(), kStartOfFrame);
     return static_cast<std::size_t>(next - bytes.begin());
-}
-
-std::string Address(const NetworkOctets& octets, std::size_t first)
-{
-    return std::to_string(octets[first]) + "." + std::to_string(octets[first + 1]) + "." +
-           std::to_string(octets[first + 2]) + "." + std::to_string(octets[first + 3]);
 }
 
 } // namespace
@@ -111,7 +107,7 @@ DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes)
     for (std::size_t offset = 0;; ++offset) {
         for (const FramePattern* pattern : candidates) {
             if (pattern->bytes.size() == offset)
-                return {DecodeResult::Status::Frame, Fill(pattern->kind, bytes), offset, {}};
+                return {DecodeResult::Status::Frame, ContentOf(*pattern, bytes), offset, {}};
         }
         if (offset == bytes.size()) {
             return {DecodeResult::Status::Incomplete, {}, offset,
@@ -142,20 +138,4 @@ std::vector<DecodeResult> DecodeFrames(std::span<const std::uint8_t> bytes)
         bytes = bytes.subspan(taken);
     }
     return results;
-}
-
-std::string Describe(const DecodedFrame& frame)
-{
-    switch (frame.kind) {
-    case FrameKind::Display:
-        return "display: network information";
-    case FrameKind::Dhcp:
-        return "network: DHCP";
-    case FrameKind::StaticAddress:
-        return "network: static " + Address(frame.octets, 0) + " netmask " + Address(frame.octets, 4) +
-               " gateway " + Address(frame.octets, 8);
-    case FrameKind::OutputType:
-        return frame.buzzer ? "output type: buzzer" : "output type: sound";
-    }
-    return {};
 }

@@ -9,19 +9,11 @@
 #include <string>
 #include <vector>
 
-enum class FrameKind { Display, Dhcp, StaticAddress, OutputType };
-
-struct DecodedFrame {
-    FrameKind kind = FrameKind::Display;
-    NetworkOctets octets{}; // StaticAddress only
-    bool buzzer = false;    // OutputType only
-};
-
 struct DecodeResult {
     enum class Status { Frame, Incomplete, Invalid };
 
     Status status = Status::Incomplete;
-    DecodedFrame frame;     // Status::Frame
+    FrameContent content;   // Status::Frame
     std::size_t length = 0; // bytes taken: the frame, or the bad bytes to skip
     std::string error;      // Incomplete and Invalid: which byte, what was expected
 };
@@ -34,6 +26,3 @@ DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes);
 // Every frame in bytes, in order; a frame cut short at the end is
 // reported as Incomplete.
 std::vector<DecodeResult> DecodeFrames(std::span<const std::uint8_t> bytes);
-
-// What the printer does for the frame, e.g. "network: DHCP".
-std::string Describe(const DecodedFrame& frame);

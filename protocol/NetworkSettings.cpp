@@ -52,15 +52,23 @@ std::int32_t OctetValue(std::u16string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts)
+NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts)
 {
     if (useDhcp)
-        return {MakeDhcpFrame()};
+        return {DhcpContent()};
 
     NetworkOctets octets{};
     for (std::size_t position = 0; position < texts.size(); ++position) {
         if (!IsAcceptable(texts[position], octets[position]))
             return {{}, static_cast<int>(position)};
     }
-    return {MakeStaticAddressFrame(octets)};
+    return {StaticAddressContent(octets)};
+}
+
+NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts)
+{
+    const NetworkSettingsResult settings = ReadNetworkSettings(useDhcp, texts);
+    if (!settings.ok())
+        return {{}, settings.badFieldIndex};
+    return {BuildFrame(settings.content)};
 }

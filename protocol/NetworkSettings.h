@@ -10,10 +10,14 @@
 
 inline constexpr std::size_t kOctetFieldCount = 12;
 
-// The one message for every bad field, whatever is wrong with it.
-inline constexpr char kOctetRangeMessage[] = "Please input range(0-255)";
-
 using OctetTexts = std::array<std::u16string_view, kOctetFieldCount>;
+
+struct NetworkSettingsResult {
+    FrameContent content;   // meaningless when a field is bad
+    int badFieldIndex = -1; // position 0..11 of the first bad text, or -1
+
+    bool ok() const { return badFieldIndex < 0; }
+};
 
 struct NetworkFrameResult {
     CommandFrame frame;     // empty when a field is bad
@@ -29,4 +33,7 @@ std::int32_t OctetValue(std::u16string_view text);
 
 // With useDhcp the texts are not looked at. Otherwise every text must be
 // non-empty with a value in 0..255; the first that is not is reported.
+NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts);
+
+// The frame of ReadNetworkSettings, by the same rules.
 NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts);

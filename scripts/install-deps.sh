@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs the Debian packages needed to build, run and test ZelIpSetting.
+# Installs the Debian packages needed to build, run and test ZelIpSetting,
+# and those named as arguments.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     fontconfig fonts-dejavu-core
     # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes come with clang's runtime library
     clang libclang-rt-dev
+    # the tests of the desktop entry, metainfo, man pages and install layout
+    appstream desktop-file-utils groff-base file
+    "$@"
 )
 
 missing=()

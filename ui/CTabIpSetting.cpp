@@ -3,6 +3,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DigitLineEdit.h"
 #include "ui/MessageBox.h"
+#include "ui/OctetRangeMessage.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"

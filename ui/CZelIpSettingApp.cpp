@@ -14,7 +14,7 @@ bool CZelIpSettingApp::InitInstance()
     // boxes' title; nothing is ever stored under the organisation.
     QApplication::setOrganizationName("Velmaro");
     QApplication::setApplicationVersion(ZEL_VERSION);
-    QApplication::setDesktopFileName("zelipsetting");
+    QApplication::setDesktopFileName(ZEL_APP_ID);
     QApplication::setWindowIcon(ProgramIcon());
 
     CZelIpSettingDlg dialog;

@@ -1,6 +1,6 @@
 // Fuzzes the frame decoder with arbitrary bytes: it must never crash, and
-// what it reports must hold together. A frame is as long as its kind's
-// frame, is described, and the builders make exactly its bytes again; an
+// what it reports must hold together. A frame is described, and building
+// its content through the frame table gives back exactly its bytes; an
 // invalid stretch is at least one byte and no longer than the input; the
 // frames and stretches of DecodeFrames cover the input exactly once.
 #include "protocol/CommandFrames.h"
@@ -21,46 +21,19 @@ namespace {
     std::abort();
 }
 
-CommandFrame Rebuilt(const DecodedFrame& frame)
-{
-    switch (frame.kind) {
-    case FrameKind::Display:
-        return MakeDisplayFrame();
-    case FrameKind::Dhcp:
-        return MakeDhcpFrame();
-    case FrameKind::StaticAddress:
-        return MakeStaticAddressFrame(frame.octets);
-    case FrameKind::OutputType:
-        return MakeOutputTypeFrame(frame.buzzer);
-    }
-    Broken("a frame of no kind");
-}
-
-std::size_t LengthOfKind(FrameKind kind)
-{
-    switch (kind) {
-    case FrameKind::Display:
-        return 6;
-    case FrameKind::StaticAddress:
-        return 22;
-    case FrameKind::Dhcp:
-    case FrameKind::OutputType:
-        return 7;
-    }
-    Broken("a frame of no kind");
-}
-
 void Check(const DecodeResult& result, std::span<const std::uint8_t> bytes)
 {
     switch (result.status) {
     case DecodeResult::Status::Frame: {
-        if (result.length != LengthOfKind(result.frame.kind) || result.length > bytes.size())
-            Broken("a frame of the wrong length");
-        if (Describe(result.frame).empty())
+        if (result.length > bytes.size())
+            Broken("a frame longer than the input");
+        if (Describe(result.content).empty())
             Broken("a frame without a description");
-        const CommandFrame rebuilt = Rebuilt(result.frame);
-        if (!std::equal(rebuilt.begin(), rebuilt.end(), bytes.begin(), bytes.begin() + result.length))
-            Broken("the builders do not give back the decoded bytes");
+        const CommandFrame rebuilt = BuildFrame(result.content);
+        if (rebuilt.empty())
+            Broken("a content that does not fit its layout");
+        if (!std::equal(rebuilt.begin(), rebuilt.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(result.length)))
+            Broken("the frame built from the decoded content is not the decoded bytes");
         break;
     }
     case DecodeResult::Status::Invalid:

@@ -1,6 +1,6 @@
 #include "tests/output/PortChecks.h"
 
-#include "tests/fixtures/ForeignDescriptor.h"
+#include "tests/fixtures/AnotherProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 
 void ExpectPortFree(const std::string& path)
 {
-    const ForeignDescriptor other(path);
-    ASSERT_GE(other.Fd(), 0) << std::strerror(errno);
-    EXPECT_EQ(flock(other.Fd(), LOCK_EX | LOCK_NB), 0) << std::strerror(errno);
-    if (isatty(other.Fd())) {
+    const UniqueFd other = OpenAsAnotherProgram(path);
+    ASSERT_GE(other.Get(), 0) << std::strerror(errno);
+    EXPECT_EQ(flock(other.Get(), LOCK_EX | LOCK_NB), 0) << std::strerror(errno);
+    if (isatty(other.Get())) {
         int exclusive = -1;
-        ASSERT_EQ(ioctl(other.Fd(), TIOCGEXCL, &exclusive), 0);
+        ASSERT_EQ(ioctl(other.Get(), TIOCGEXCL, &exclusive), 0);
         EXPECT_EQ(exclusive, 0);
     }
 }

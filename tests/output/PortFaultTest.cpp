@@ -2,14 +2,14 @@
 // the kernel where it can be (missing paths, file modes, locks, hung-up and
 // stalled pseudo-terminals), through OutputPlatform where it cannot. Every
 // row checks the result, that the writer left no descriptor open, and the
-// sentence zelctl prints.
+// sentences that tell the user what to do.
 #include "output/CPrintOut.h"
 #include "output/OutputPlatform.h"
 #include "output/ProcessTable.h"
 #include "protocol/CommandFrames.h"
-#include "tests/fixtures/ForeignDescriptor.h"
+#include "tests/fixtures/AnotherProgram.h"
 #include "tests/fixtures/OutputAttempt.h"
-#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/TemporaryFolder.h"
 #include "tests/fixtures/UnprivilegedChild.h"
 #include "tests/output/PortChecks.h"
@@ -30,26 +30,26 @@ namespace fs = std::filesystem;
 
 void ExpectFailure(const OutputAttempt& attempt, int result, int error, const std::string& advice)
 {
-    EXPECT_EQ(attempt.result, result) << attempt.failure.detail;
-    EXPECT_EQ(attempt.failure.systemError, error) << attempt.failure.detail;
+    EXPECT_EQ(attempt.result, result) << attempt.explanation.text;
+    EXPECT_EQ(attempt.send.failure.systemError, error) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
-    EXPECT_NE(attempt.message.find(advice), std::string::npos) << attempt.message;
+    EXPECT_NE(attempt.explanation.text.find(advice), std::string::npos) << attempt.explanation.text;
 }
 
 // The attempt of an ordinary user, made in an unprivileged child and
-// handed back as lines: result, errno, descriptors left open, message.
+// handed back as lines: result, errno, descriptors left open, explanation.
 OutputAttempt AttemptUnprivileged(const std::string& path)
 {
     const std::string answer = RunUnprivileged([&path] {
-        const OutputAttempt attempt = AttemptOutput(1, path);
-        return std::to_string(attempt.result) + "\n" + std::to_string(attempt.failure.systemError) + "\n" +
-               std::to_string(attempt.descriptorsLeftOpen) + "\n" + attempt.message;
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, path);
+        return std::to_string(attempt.result) + "\n" + std::to_string(attempt.send.failure.systemError) + "\n" +
+               std::to_string(attempt.descriptorsLeftOpen) + "\n" + attempt.explanation.text;
     });
     std::istringstream lines(answer);
     OutputAttempt attempt;
-    lines >> attempt.result >> attempt.failure.systemError >> attempt.descriptorsLeftOpen;
+    lines >> attempt.result >> attempt.send.failure.systemError >> attempt.descriptorsLeftOpen;
     lines.ignore(1);
-    std::getline(lines, attempt.message);
+    std::getline(lines, attempt.explanation.text);
     return attempt;
 }
 
@@ -68,23 +68,25 @@ TEST(PortFault, NamesThatOpenNothingFailWithoutCreatingAnything)
         int error;
         const char* advice;
     } cases[] = {
-        {"", ENOENT, "There is no port"},
-        {(folder.Path() / "missing").string(), ENOENT, "zelctl list"},
-        {(folder.Path() / "missing-folder" / "port").string(), ENOENT, "zelctl list"},
+        {"", ENOENT, "There is no port \"\""},
+        {(folder.Path() / "missing").string(), ENOENT, "There is no port"},
+        {(folder.Path() / "missing-folder" / "port").string(), ENOENT, "There is no port"},
         {folder.Path().string(), EISDIR, "is a folder, not a port"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OutputAttempt attempt = AttemptOutput(1, c.name);
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.name);
         ExpectFailure(attempt, CPrintOut::kCannotOpen, c.error, c.advice);
-        EXPECT_NE(attempt.failure.detail.find(c.name), std::string::npos);
+        EXPECT_NE(attempt.explanation.text.find(c.name), std::string::npos);
+        // Each front end says where its ports are listed.
+        EXPECT_EQ(attempt.explanation.hint, FailureHint::ListPorts);
     }
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST(PortFault, PortWithoutPermissionNamesWhatGrantsAccess)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     const TemporaryFolder folder;
     OpenToEveryone(folder.Path());
     fs::create_directory(folder.Path() / "usb");
@@ -116,15 +118,15 @@ TEST(PortFault, PortWithoutPermissionNamesWhatGrantsAccess)
 
 TEST(PortFault, PortLockedByAnotherProgramIsRefused)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "port";
     std::ofstream(file).put('\0');
     for (const std::string& path : {line.SlavePath(), file.string()}) {
         SCOPED_TRACE(path);
-        const ForeignDescriptor other(path);
-        ASSERT_EQ(flock(other.Fd(), LOCK_EX | LOCK_NB), 0);
-        ExpectFailure(AttemptOutput(1, path), CPrintOut::kCannotOpen, EWOULDBLOCK, "in use by another program");
+        const UniqueFd other = OpenAsAnotherProgram(path);
+        ASSERT_EQ(flock(other.Get(), LOCK_EX | LOCK_NB), 0);
+        ExpectFailure(AttemptOutput(DestinationKind::Port, path), CPrintOut::kCannotOpen, EWOULDBLOCK, "in use by another program");
     }
     EXPECT_TRUE(line.ReadSent().empty());
     EXPECT_EQ(FileBytes(file), std::vector<std::uint8_t>{0});
@@ -132,7 +134,7 @@ TEST(PortFault, PortLockedByAnotherProgramIsRefused)
 
 TEST(PortFault, LineInExclusiveUseOfAnotherProgramIsRefused)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     ASSERT_EQ(chmod(line.SlavePath().c_str(), 0666), 0);
     // TIOCEXCL keeps everyone but root from opening the line again.
     ASSERT_EQ(ioctl(line.Slave(), TIOCEXCL), 0);
@@ -168,11 +170,11 @@ TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
     const ProcessesUnder brltty(withBrltty);
     const ProcessesUnder noBrltty(withoutBrltty);
 
-    PseudoTerminal line;
+    PrinterPort line;
     const fs::path busyAdapter = folder.Path() / "ttyUSB0";
     fs::create_symlink(line.SlavePath(), busyAdapter);
-    const ForeignDescriptor holder(busyAdapter);
-    ASSERT_EQ(flock(holder.Fd(), LOCK_EX | LOCK_NB), 0);
+    const UniqueFd holder = OpenAsAnotherProgram(busyAdapter);
+    ASSERT_EQ(flock(holder.Get(), LOCK_EX | LOCK_NB), 0);
     const fs::path missingAdapter = folder.Path() / "ttyACM0";
     const fs::path missingSerialPort = folder.Path() / "ttyS4";
 
@@ -191,19 +193,20 @@ TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OutputAttempt attempt = AttemptOutput(1, c.port, MakeDisplayFrame(), c.platform);
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.port, MakeDisplayFrame(), c.platform);
+        const std::string& text = attempt.explanation.text;
         EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
         EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
-        EXPECT_NE(attempt.message.find(c.advice), std::string::npos) << attempt.message;
+        EXPECT_NE(text.find(c.advice), std::string::npos) << text;
         // brltty serves people who read braille: the advice never removes it.
         for (const char* word : {"uninstall", "remove", "purge"})
-            EXPECT_EQ(attempt.message.find(word), std::string::npos) << attempt.message;
+            EXPECT_EQ(text.find(word), std::string::npos) << text;
     }
 }
 
 TEST(PortFault, HungUpLineCannotBeOpened)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     line.CloseMaster();
     const std::string stillOpenLine = "/proc/self/fd/" + std::to_string(line.Slave());
     const struct {
@@ -218,14 +221,14 @@ TEST(PortFault, HungUpLineCannotBeOpened)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        ExpectFailure(AttemptOutput(1, c.path), CPrintOut::kCannotOpen, c.error, c.advice);
+        ExpectFailure(AttemptOutput(DestinationKind::Port, c.path), CPrintOut::kCannotOpen, c.error, c.advice);
     }
 }
 
 // The printer side goes away between configuring the line and writing.
 class HangUpAfterConfiguring : public OutputPlatform {
 public:
-    explicit HangUpAfterConfiguring(PseudoTerminal& line) : line(line) {}
+    explicit HangUpAfterConfiguring(PrinterPort& line) : line(line) {}
     int GetLineSettings(int fd, termios& settings) const override
     {
         const int result = OutputPlatform::GetLineSettings(fd, settings);
@@ -235,20 +238,21 @@ public:
     }
 
 private:
-    PseudoTerminal& line;
+    PrinterPort& line;
     mutable int reads = 0;
 };
 
 TEST(PortFault, HungUpLineFailsTheWrite)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     const HangUpAfterConfiguring hangUp(line);
-    const OutputAttempt attempt = AttemptOutput(1, line.SlavePath(), MakeDisplayFrame(), hangUp);
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), hangUp);
     EXPECT_EQ(attempt.result, CPrintOut::kWriteFailed);
-    EXPECT_EQ(attempt.failure.systemError, EIO);
+    EXPECT_EQ(attempt.send.failure.systemError, EIO);
     // One fewer: the fixture's master, closed by the hang-up.
     EXPECT_EQ(attempt.descriptorsLeftOpen, -1);
-    EXPECT_NE(attempt.message.find("Check the printer and its cable"), std::string::npos) << attempt.message;
+    EXPECT_NE(attempt.explanation.text.find("Check the printer and its cable"), std::string::npos)
+        << attempt.explanation.text;
 }
 
 void MakeRaw(int fd)
@@ -262,13 +266,13 @@ void MakeRaw(int fd)
 
 TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     MakeRaw(line.Slave());
     // XOFF from the printer, then a byte to learn that the line has seen it.
     line.SendToSlave({0x13, 'k'});
     ASSERT_TRUE(line.SlaveReceives("k"));
 
-    ExpectFailure(AttemptOutput(1, line.SlavePath()), CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
+    ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath()), CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
     ExpectPortFree(line.SlavePath());
 
     // XON: what was not sent in time was discarded, not sent later.
@@ -340,9 +344,9 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PseudoTerminal line;
-        ExpectFailure(AttemptOutput(1, line.SlavePath(), MakeDisplayFrame(), c.platform), c.result, c.error,
-                      c.advice);
+        PrinterPort line;
+        ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), c.platform), c.result,
+                      c.error, c.advice);
         EXPECT_TRUE(line.ReadSent().empty());
         ExpectPortFree(line.SlavePath());
     }

@@ -1,15 +1,15 @@
 // Frames that reach a port, and how the port is left. What happens when a
 // port fails is in PortFaultTest.cpp.
 #include "output/CPrintOut.h"
+#include "output/terminal/LineSettings.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/OutputAttempt.h"
-#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/TemporaryFolder.h"
 #include "tests/output/PortChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -22,11 +22,7 @@ const CommandFrame kStaticFrame =
 
 int SendToPort(const std::string& path, const CommandFrame& frame)
 {
-    CPrintOut writer;
-    const int result = writer.Output(frame.data(), frame.size(), 1, path);
-    if (result != CPrintOut::kOk)
-        std::fprintf(stderr, "writer: %s\n", writer.Failure().detail.c_str());
-    return result;
+    return CPrintOut().Output(frame.data(), frame.size(), 1, path);
 }
 
 TEST(PortOutput, EveryFrameArrivesUnchangedOnADefaultTerminal)
@@ -45,7 +41,7 @@ TEST(PortOutput, EveryFrameArrivesUnchangedOnADefaultTerminal)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PseudoTerminal line;
+        PrinterPort line;
         ASSERT_EQ(SendToPort(line.SlavePath(), c.frame), CPrintOut::kOk);
         EXPECT_EQ(line.ReadSent(), c.frame);
     }
@@ -53,37 +49,16 @@ TEST(PortOutput, EveryFrameArrivesUnchangedOnADefaultTerminal)
 
 TEST(PortOutput, SerialLineIsSetTo9600EightNoneOneWithXonXoffAndRaw)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     ASSERT_EQ(SendToPort(line.SlavePath(), MakeDisplayFrame()), CPrintOut::kOk);
     const termios settings = line.LineSettings();
-
-    EXPECT_EQ(cfgetospeed(&settings), B9600);
-    EXPECT_EQ(cfgetispeed(&settings), B9600);
-    EXPECT_EQ(settings.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
-    const struct {
-        const char* name;
-        tcflag_t flags;
-        tcflag_t bit;
-        bool set;
-    } bits[] = {
-        {"PARENB", settings.c_cflag, PARENB, false}, {"CSTOPB", settings.c_cflag, CSTOPB, false},
-        {"IXON", settings.c_iflag, IXON, true},      {"IXANY", settings.c_iflag, IXANY, false},
-        {"ICRNL", settings.c_iflag, ICRNL, false},   {"INLCR", settings.c_iflag, INLCR, false},
-        {"IGNCR", settings.c_iflag, IGNCR, false},   {"ISTRIP", settings.c_iflag, ISTRIP, false},
-        {"OPOST", settings.c_oflag, OPOST, false},   {"ICANON", settings.c_lflag, ICANON, false},
-        {"ECHO", settings.c_lflag, ECHO, false},     {"ECHOE", settings.c_lflag, ECHOE, false},
-        {"ECHOK", settings.c_lflag, ECHOK, false},   {"ECHONL", settings.c_lflag, ECHONL, false},
-        {"ISIG", settings.c_lflag, ISIG, false},     {"IEXTEN", settings.c_lflag, IEXTEN, false},
-    };
-    for (const auto& b : bits) {
-        SCOPED_TRACE(b.name);
-        EXPECT_EQ((b.flags & b.bit) != 0, b.set);
-    }
+    EXPECT_TRUE(HasPrinterLineSettings(settings));
+    EXPECT_EQ(DescribeLineSettings(settings), "9600 baud, 8 data bits, no parity, 1 stop bit, XON/XOFF on output, raw");
 }
 
 TEST(PortOutput, SettingsWithoutAPrinterCounterpartAreKept)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     termios before = line.LineSettings();
     before.c_iflag |= IXOFF;
     before.c_cflag |= CLOCAL | HUPCL;
@@ -102,9 +77,9 @@ TEST(PortOutput, SettingsWithoutAPrinterCounterpartAreKept)
 
 TEST(PortOutput, PortIsReleasedAfterASend)
 {
-    PseudoTerminal line;
-    const OutputAttempt attempt = AttemptOutput(1, line.SlavePath());
-    ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    PrinterPort line;
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath());
+    ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     ExpectPortFree(line.SlavePath());
 }
@@ -116,8 +91,8 @@ TEST(PortOutput, RegularFileIsOverwrittenInPlace)
     const std::vector<std::uint8_t> filler(40, 'x');
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(filler.data()), filler.size());
 
-    const OutputAttempt attempt = AttemptOutput(1, file, kStaticFrame);
-    ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, file, kStaticFrame);
+    ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     std::vector<std::uint8_t> expected = kStaticFrame;
     expected.resize(filler.size(), 'x');
@@ -139,8 +114,8 @@ TEST(PortOutput, NameLongerThan99CharactersIsUsedWhole)
 
 TEST(PortOutput, DevNullTakesTheFrameAndIsClosed)
 {
-    const OutputAttempt attempt = AttemptOutput(1, "/dev/null");
-    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, "/dev/null");
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
 }
 

@@ -1,8 +1,8 @@
 // What a send to a CUPS queue does when the print server or the queue
 // fails, against the private cupsd of the test fixture and against servers
 // that are stopped or never answer. Every row checks the result, that the
-// writer left no descriptor open and no job active, and the sentence zelctl
-// prints.
+// writer left no descriptor open and no job active, and the sentences that
+// tell the user what to do.
 #include "output/CPrintOut.h"
 #include "output/OutputPlatform.h"
 #include "output/SpoolerJob.h"
@@ -21,10 +21,10 @@ namespace {
 
 void ExpectRefused(const OutputAttempt& attempt, int result, int status, const std::string& advice)
 {
-    EXPECT_EQ(attempt.result, result) << attempt.failure.detail;
-    EXPECT_EQ(attempt.failure.spoolerStatus, status) << attempt.failure.detail;
+    EXPECT_EQ(attempt.result, result) << attempt.explanation.text;
+    EXPECT_EQ(attempt.send.failure.spoolerStatus, status) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
-    EXPECT_NE(attempt.message.find(advice), std::string::npos) << attempt.message;
+    EXPECT_NE(attempt.explanation.text.find(advice), std::string::npos) << attempt.explanation.text;
 }
 
 // The job the send created was cancelled again, and nothing is left active.
@@ -38,7 +38,7 @@ void ExpectJobCancelled(const std::string& queue, int newestJobBefore)
 
 OutputAttempt AttemptPrint(const std::string& queue, const OutputPlatform& platform = OutputPlatform::Real())
 {
-    return AttemptOutput(0, queue, MakeDisplayFrame(), platform);
+    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), platform);
 }
 
 TEST(SpoolerFault, ServerThatIsNotRunningIsReportedUnavailable)
@@ -62,7 +62,7 @@ TEST(SpoolerFault, ServerThatNeverAnswersFailsInsteadOfHanging)
         attempt = AttemptPrint("Zel");
     }
     ExpectRefused(attempt, CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "Check that CUPS is running");
-    EXPECT_NE(attempt.failure.detail.find("did not answer"), std::string::npos) << attempt.failure.detail;
+    EXPECT_NE(attempt.explanation.text.find("did not answer"), std::string::npos) << attempt.explanation.text;
     EXPECT_EQ(ActiveJobCount("Zel"), 0);
 }
 
@@ -73,7 +73,7 @@ TEST(SpoolerFault, QueueThatCannotTakeTheJobIsRefusedWithoutAJob)
         int status;
         const char* advice;
     } cases[] = {
-        {"NoSuchQueue", IPP_STATUS_ERROR_NOT_FOUND, "There is no printer \"NoSuchQueue\""},
+        {"NoSuchQueue", IPP_STATUS_ERROR_NOT_FOUND, "There is no printer \"NoSuchQueue\"."},
         {"Rejecting", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "cupsaccept Rejecting"},
     };
     for (const auto& c : cases) {
@@ -87,8 +87,8 @@ TEST(SpoolerFault, QueueThatCannotTakeTheJobIsRefusedWithoutAJob)
 TEST(SpoolerFault, PausedQueueTakesTheJobAndSaysSo)
 {
     const OutputAttempt attempt = AttemptPrint("Paused");
-    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
-    EXPECT_TRUE(attempt.queuePaused);
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
+    EXPECT_TRUE(attempt.send.queuePaused);
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     // The job waits in the queue until it is resumed.
     EXPECT_EQ(ActiveJobCount("Paused"), 1);
@@ -103,7 +103,7 @@ TEST(SpoolerFault, JobAbortedByTheServerAfterItWasHandedOverCountsAsSent)
 {
     const int before = NewestJobId("Failing");
     const OutputAttempt attempt = AttemptPrint("Failing");
-    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.failure.detail;
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
 
     const std::optional<CupsJob> job = WaitForFinishedJob("Failing", before);
@@ -125,7 +125,7 @@ TEST(SpoolerFault, DocumentThatCannotBeStartedLeavesNoJobBehind)
     const OutputAttempt attempt = AttemptPrint("Zel", refused);
     EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
-    EXPECT_NE(attempt.message.find("Cannot print to Zel"), std::string::npos) << attempt.message;
+    EXPECT_NE(attempt.explanation.text.find("Cannot print to Zel"), std::string::npos) << attempt.explanation.text;
     ExpectJobCancelled("Zel", before);
 }
 
@@ -147,10 +147,13 @@ TEST(SpoolerFault, QueueThatRefusesTheDataPointsToThePort)
     const FormatTheServerDoesNotKnow unknownFormat;
     const OutputAttempt attempt = AttemptPrint("Zel", unknownFormat);
     EXPECT_EQ(attempt.result, CPrintOut::kDocumentRefused);
-    EXPECT_EQ(attempt.failure.spoolerStatus, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED) << attempt.failure.detail;
+    EXPECT_EQ(attempt.send.failure.spoolerStatus, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
+        << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
-    EXPECT_NE(attempt.message.find("does not take raw data"), std::string::npos) << attempt.message;
-    EXPECT_NE(attempt.message.find("directly to the printer's port"), std::string::npos) << attempt.message;
+    EXPECT_NE(attempt.explanation.text.find("does not take raw data"), std::string::npos) << attempt.explanation.text;
+    EXPECT_NE(attempt.explanation.text.find("directly to the printer's port"), std::string::npos)
+        << attempt.explanation.text;
+    EXPECT_EQ(attempt.explanation.hint, FailureHint::SendToPort);
 
     // The job was created before its document was refused.
     ExpectJobCancelled("Zel", before);

@@ -1,6 +1,7 @@
 // Frames that reach a CUPS queue. What happens when the print server or
 // the queue fails is in SpoolerFaultTest.cpp.
 #include "output/CPrintOut.h"
+#include "output/FailureText.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 
@@ -13,9 +14,9 @@ namespace {
 const CommandFrame kStaticFrame =
     MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
 
-int SendToQueue(CPrintOut& writer, const std::string& queue, const CommandFrame& frame = kStaticFrame)
+int SendToQueue(const std::string& queue, const CommandFrame& frame = kStaticFrame)
 {
-    return writer.Output(frame.data(), frame.size(), 0, queue);
+    return CPrintOut().Output(frame.data(), frame.size(), 0, queue);
 }
 
 TEST(SpoolerOutput, FrameBecomesARawJobTitledFirmwareData)
@@ -23,9 +24,9 @@ TEST(SpoolerOutput, FrameBecomesARawJobTitledFirmwareData)
     for (const CommandFrame& frame : {kStaticFrame, MakeDisplayFrame(), MakeOutputTypeFrame(false)}) {
         SCOPED_TRACE(frame.size());
         const int before = NewestJobId("Zel");
-        CPrintOut writer;
-        ASSERT_EQ(SendToQueue(writer, "Zel", frame), CPrintOut::kOk) << writer.Failure().detail;
-        EXPECT_FALSE(writer.QueuePaused());
+        const SendResult result = CPrintOut().Send(frame, DestinationKind::PrinterQueue, "Zel");
+        ASSERT_TRUE(result.Sent()) << ExplainFailure(result).text;
+        EXPECT_FALSE(result.queuePaused);
 
         const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
         ASSERT_TRUE(job.has_value());
@@ -44,9 +45,7 @@ TEST(SpoolerOutput, NamesOfNoQueueAreRefusedWithoutAJob)
     const int before = NewestJobId("Zel");
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        CPrintOut writer;
-        EXPECT_EQ(SendToQueue(writer, name), CPrintOut::kCannotOpen);
-        EXPECT_FALSE(writer.Failure().detail.empty());
+        EXPECT_EQ(SendToQueue(name), CPrintOut::kCannotOpen);
     }
     EXPECT_EQ(NewestJobId("Zel"), before);
 }

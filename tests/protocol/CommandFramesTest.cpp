@@ -54,4 +54,23 @@ TEST(CommandFrames, StaticAddressKeepsItsFixedHeadAndTailAndOctetOrder)
     EXPECT_EQ(CommandFrame(frame.begin() + 18, frame.end()), (CommandFrame{0x1B, 0x1B, 0x4E, 0x00}));
 }
 
+TEST(CommandFrames, ContentThatDoesNotFitItsLayoutBuildsNothing)
+{
+    const struct {
+        const char* name;
+        FrameContent content;
+    } cases[] = {
+        {"display with an argument", {FrameKind::Display, {0x00}}},
+        {"DHCP with its fixed argument given", {FrameKind::Dhcp, {0x01}}},
+        {"static address with 11 octets", {FrameKind::StaticAddress, std::vector<std::uint8_t>(11, 1)}},
+        {"static address with 13 octets", {FrameKind::StaticAddress, std::vector<std::uint8_t>(13, 1)}},
+        {"output type without its choice", {FrameKind::OutputType, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(BuildFrame(c.content).empty());
+        EXPECT_TRUE(Describe(c.content).empty());
+    }
+}
+
 } // namespace

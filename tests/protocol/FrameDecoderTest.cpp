@@ -15,15 +15,18 @@ TEST(FrameDecoder, UndoesEveryBuilder)
 {
     const struct {
         CommandFrame frame;
+        FrameContent content;
         const char* description;
     } cases[] = {
-        {MakeDisplayFrame(), "display: network information"},
-        {MakeDhcpFrame(), "network: DHCP"},
-        {MakeOutputTypeFrame(true), "output type: buzzer"},
-        {MakeOutputTypeFrame(false), "output type: sound"},
+        {MakeDisplayFrame(), DisplayContent(), "display: network information"},
+        {MakeDhcpFrame(), DhcpContent(), "network: DHCP"},
+        {MakeOutputTypeFrame(true), OutputTypeContent(true), "output type: buzzer"},
+        {MakeOutputTypeFrame(false), OutputTypeContent(false), "output type: sound"},
         {MakeStaticAddressFrame(Octets({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1})),
+         StaticAddressContent(Octets({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1})),
          "network: static 192.168.0.10 netmask 255.255.255.0 gateway 192.168.0.1"},
         {MakeStaticAddressFrame(Octets({27, 27, 27, 27, 1, 1, 1, 1, 0, 0, 0, 0})),
+         StaticAddressContent(Octets({27, 27, 27, 27, 1, 1, 1, 1, 0, 0, 0, 0})),
          "network: static 27.27.27.27 netmask 1.1.1.1 gateway 0.0.0.0"},
     };
     for (const auto& c : cases) {
@@ -31,7 +34,9 @@ TEST(FrameDecoder, UndoesEveryBuilder)
         const DecodeResult result = DecodeFrame(c.frame);
         ASSERT_EQ(result.status, DecodeResult::Status::Frame) << result.error;
         EXPECT_EQ(result.length, c.frame.size());
-        EXPECT_EQ(Describe(result.frame), c.description);
+        EXPECT_EQ(result.content, c.content);
+        EXPECT_EQ(Describe(result.content), c.description);
+        EXPECT_EQ(Describe(c.content), c.description);
     }
 }
 
@@ -67,10 +72,10 @@ TEST(FrameDecoder, SplitsAStreamAndResyncsAfterGarbage)
 
     const std::vector<DecodeResult> results = DecodeFrames(stream);
     ASSERT_EQ(results.size(), 4u);
-    EXPECT_EQ(Describe(results[0].frame), "network: DHCP");
+    EXPECT_EQ(Describe(results[0].content), "network: DHCP");
     EXPECT_EQ(results[1].status, DecodeResult::Status::Invalid);
     EXPECT_EQ(results[1].length, 2u);
-    EXPECT_EQ(Describe(results[2].frame), "display: network information");
+    EXPECT_EQ(Describe(results[2].content), "display: network information");
     EXPECT_EQ(results[3].status, DecodeResult::Status::Incomplete);
     EXPECT_EQ(results[3].error, "frame ends after 3 bytes, expected 0x1B (ESC) at byte 3");
 }

@@ -54,6 +54,7 @@ TEST(MakeNetworkFrame, DhcpIgnoresTheFields)
         const NetworkFrameResult result = MakeNetworkFrame(true, Fields(text).Views());
         ASSERT_TRUE(result.ok());
         EXPECT_EQ(result.frame, MakeDhcpFrame());
+        EXPECT_EQ(ReadNetworkSettings(true, Fields(text).Views()).content, DhcpContent());
     }
 }
 
@@ -68,6 +69,8 @@ TEST(MakeNetworkFrame, TwelveGoodFieldsGiveTheStaticFrame)
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.frame, (CommandFrame{0x01, 0x11, 0x00, 0x1B, 0x1B, 0x4C, 0xC0, 0xA8, 0x00, 0x0A, 0xFF, 0xFF,
                                           0xFF, 0x00, 0xC0, 0xA8, 0x00, 0x01, 0x1B, 0x1B, 0x4E, 0x00}));
+    EXPECT_EQ(ReadNetworkSettings(false, fields.Views()).content,
+              StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}));
 }
 
 TEST(MakeNetworkFrame, TextsWithoutDigitsCountAsZero)
@@ -99,6 +102,7 @@ TEST(MakeNetworkFrame, ReportsOnlyTheFirstBadField)
         const NetworkFrameResult result = MakeNetworkFrame(false, c.fields.Views());
         EXPECT_EQ(result.badFieldIndex, c.badFieldIndex);
         EXPECT_TRUE(result.frame.empty());
+        EXPECT_EQ(ReadNetworkSettings(false, c.fields.Views()).badFieldIndex, c.badFieldIndex);
     }
 }
 

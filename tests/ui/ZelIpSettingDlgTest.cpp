@@ -6,7 +6,7 @@
 #include "tests/ui/OctetField.h"
 #include "tests/ui/QtPrinters.h"
 
-#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/TemporaryFolder.h"
 
 #include "ui/DigitLineEdit.h"
@@ -75,7 +75,7 @@ protected:
             Field(IDC_IP_1 + static_cast<int>(i))->setText(texts[i]);
     }
 
-    PseudoTerminal pty;
+    PrinterPort pty;
     std::unique_ptr<MainWindowDriver> driver;
 };
 

@@ -70,8 +70,8 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
-    stdout_ = out[0];
-    stderr_ = err[0];
+    stdout_ = UniqueFd(out[0]);
+    stderr_ = UniqueFd(err[0]);
     if (failure != 0)
         throw std::runtime_error("cannot start " + path + ": " + std::strerror(failure));
 }
@@ -82,9 +82,6 @@ ChildProcess::~ChildProcess()
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (stdout_ >= 0)
-        close(stdout_);
-    close(stderr_);
 }
 
 std::optional<std::string> ChildProcess::ReadLine()
@@ -96,9 +93,9 @@ std::optional<std::string> ChildProcess::ReadLine()
             return line;
         }
         char buffer[256];
-        if (!WaitReadable(stdout_, kPatienceMs))
+        if (!WaitReadable(stdout_.Get(), kPatienceMs))
             return std::nullopt;
-        const ssize_t count = read(stdout_, buffer, sizeof buffer);
+        const ssize_t count = read(stdout_.Get(), buffer, sizeof buffer);
         if (count <= 0)
             return std::nullopt;
         pending_.append(buffer, static_cast<std::size_t>(count));
@@ -107,11 +104,9 @@ std::optional<std::string> ChildProcess::ReadLine()
 
 int ChildProcess::Wait()
 {
-    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-    if (pidfd < 0 || !WaitReadable(pidfd, kPatienceMs))
+    const UniqueFd pidfd(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
+    if (pidfd.Get() < 0 || !WaitReadable(pidfd.Get(), kPatienceMs))
         kill(pid_, SIGKILL);
-    if (pidfd >= 0)
-        close(pidfd);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
@@ -120,12 +115,12 @@ int ChildProcess::Wait()
 
 std::string ChildProcess::RemainingOutput()
 {
-    return std::exchange(pending_, {}) + ReadAll(stdout_);
+    return std::exchange(pending_, {}) + ReadAll(stdout_.Get());
 }
 
 std::string ChildProcess::Errors()
 {
-    return ReadAll(stderr_);
+    return ReadAll(stderr_.Get());
 }
 
 void ChildProcess::Signal(int signal)
@@ -135,8 +130,7 @@ void ChildProcess::Signal(int signal)
 
 void ChildProcess::CloseOutput()
 {
-    close(stdout_);
-    stdout_ = -1;
+    stdout_.Close();
 }
 
 std::string ChildProcess::ReadAll(int fd)

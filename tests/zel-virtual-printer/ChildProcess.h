@@ -3,6 +3,8 @@
 // failing test cannot hang.
 #pragma once
 
+#include "output/terminal/UniqueFd.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -41,7 +43,7 @@ private:
     std::string ReadAll(int fd);
 
     pid_t pid_ = -1;
-    int stdout_ = -1;
-    int stderr_ = -1;
+    UniqueFd stdout_;
+    UniqueFd stderr_;
     std::string pending_;
 };

@@ -31,17 +31,11 @@ std::vector<std::string> Lines(const std::string& text)
 // result, the incomplete tail last.
 std::vector<std::string> Feed(const CommandFrame& bytes, std::size_t chunkSize)
 {
-    FrameStream stream;
     std::ostringstream out;
     FrameReporter reporter(out, "");
-    for (std::size_t offset = 0; offset < bytes.size(); offset += chunkSize) {
-        const std::size_t size = std::min(chunkSize, bytes.size() - offset);
-        stream.Append(std::span(bytes).subspan(offset, size));
-        while (const std::optional<DecodeResult> result = stream.Next())
-            reporter.Report(*result, std::nullopt);
-    }
-    if (const std::optional<DecodeResult> result = stream.Flush())
-        reporter.Report(*result, std::nullopt);
+    for (std::size_t offset = 0; offset < bytes.size(); offset += chunkSize)
+        reporter.Feed(std::span(bytes).subspan(offset, std::min(chunkSize, bytes.size() - offset)));
+    reporter.Flush();
     return Lines(out.str());
 }
 
@@ -92,7 +86,7 @@ TEST(FrameStream, HoldsAFrameCutShortUntilItsRestArrives)
     stream.Append(std::span(frame).last(1));
     const std::optional<DecodeResult> result = stream.Next();
     ASSERT_TRUE(result);
-    EXPECT_EQ(Describe(result->frame), "network: static 27.27.27.27 netmask 255.255.0.0 gateway 27.1.1.27");
+    EXPECT_EQ(Describe(result->content), "network: static 27.27.27.27 netmask 255.255.0.0 gateway 27.1.1.27");
     EXPECT_FALSE(stream.HasPending());
     EXPECT_FALSE(stream.Flush());
 }
@@ -116,7 +110,7 @@ TEST(FrameStream, StartsAfreshOnceAnIncompleteFrameIsFlushed)
     EXPECT_EQ(garbage->length, 3u);
     const std::optional<DecodeResult> frame = stream.Next();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(Describe(frame->frame), "network: DHCP");
+    EXPECT_EQ(Describe(frame->content), "network: DHCP");
     EXPECT_FALSE(stream.Next());
     EXPECT_FALSE(stream.HasPending());
 }

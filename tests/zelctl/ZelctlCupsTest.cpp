@@ -53,12 +53,22 @@ TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
     EXPECT_EQ(run.err, "zelctl: the job waits until the queue is resumed (cupsenable Paused)\n");
 }
 
-TEST(ZelctlCups, SendToARejectingPrinterSaysHowToFixIt)
+TEST(ZelctlCups, SendToAPrinterThatCannotTakeTheJobSaysHowToGoOn)
 {
-    const ZelctlRun run = RunWith({"--printer", "Rejecting", "sound"});
-    EXPECT_EQ(run.exitCode, kExitFailure);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("cupsaccept Rejecting"), std::string::npos) << run.err;
+    const struct {
+        const char* queue;
+        const char* advice;
+    } cases[] = {
+        {"Rejecting", "Let it accept them with \"cupsaccept Rejecting\", then try again.\n"},
+        {"NoSuchQueue", "There is no printer \"NoSuchQueue\". List the printers with \"zelctl list\".\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        const ZelctlRun run = RunWith({"--printer", c.queue, "sound"});
+        EXPECT_EQ(run.exitCode, kExitFailure);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.ends_with(c.advice)) << run.err;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrinterPort.h"
 #include "tests/zelctl/ZelctlRun.h"
 #include "tools/zelctl/Zelctl.h"
 
@@ -90,11 +90,26 @@ TEST(Zelctl, UsageErrorsShowTheUsage)
     }
 }
 
-TEST(Zelctl, HelpGoesToStandardOutput)
+TEST(Zelctl, HelpAndVersionGoToStandardOutputAsWholeLines)
 {
-    const ZelctlRun run = RunWith({"--help"});
-    EXPECT_EQ(run.exitCode, kExitOk);
-    EXPECT_TRUE(run.out.starts_with("usage: zelctl")) << run.out;
+    const struct {
+        Args args;
+        std::string start;
+    } cases[] = {
+        {{"--help"}, "usage: zelctl list\n"},
+        {{"-h"}, "usage: zelctl list\n"},
+        {{"help"}, "usage: zelctl list\n"},
+        {{"--version"}, "zelctl " ZEL_VERSION "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const ZelctlRun run = RunWith(c.args);
+        EXPECT_EQ(run.exitCode, kExitOk);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out.starts_with(c.start)) << run.out;
+        EXPECT_TRUE(run.out.ends_with("\n")) << run.out;
+    }
+    EXPECT_EQ(RunWith({"--version"}).out, "zelctl " ZEL_VERSION "\n");
 }
 
 TEST(Zelctl, DecodeDescribesFramesFromArgumentsOrInput)
@@ -130,7 +145,7 @@ TEST(Zelctl, DecodeRefusesWhatIsNoFrame)
 
 TEST(Zelctl, SendToAPortArrivesUnchanged)
 {
-    PseudoTerminal line;
+    PrinterPort line;
     const ZelctlRun run = RunWith({"--port", line.SlavePath(), "static", "192.168.0.10", "255.255.255.0", "192.168.0.1"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_EQ(run.out, "sent network: static 192.168.0.10 netmask 255.255.255.0 gateway 192.168.0.1 (22 bytes) to " +

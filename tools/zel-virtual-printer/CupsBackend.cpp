@@ -1,8 +1,7 @@
 #include "tools/zel-virtual-printer/CupsBackend.h"
 
+#include "output/terminal/UniqueFd.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
-#include "tools/zel-virtual-printer/FrameStream.h"
-#include "tools/zel-virtual-printer/UniqueFd.h"
 
 #include <array>
 #include <cerrno>
@@ -49,7 +48,6 @@ int CupsBackend::PrintJob(const char* file)
 
 bool CupsBackend::ReportJob(int input, FrameReporter& reporter)
 {
-    FrameStream stream;
     std::array<std::uint8_t, 4096> buffer;
     for (;;) {
         const ssize_t count = read(input, buffer.data(), buffer.size());
@@ -59,12 +57,9 @@ bool CupsBackend::ReportJob(int input, FrameReporter& reporter)
             return false;
         if (count == 0)
             break;
-        stream.Append(std::span(buffer.data(), static_cast<std::size_t>(count)));
-        while (const std::optional<DecodeResult> result = stream.Next())
-            reporter.Report(*result, std::nullopt);
+        reporter.Feed(std::span(buffer.data(), static_cast<std::size_t>(count)));
     }
-    if (const std::optional<DecodeResult> result = stream.Flush())
-        reporter.Report(*result, std::nullopt);
+    reporter.Flush();
     return true;
 }
 

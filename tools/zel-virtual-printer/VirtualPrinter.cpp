@@ -1,5 +1,7 @@
 #include "tools/zel-virtual-printer/VirtualPrinter.h"
 
+#include "output/terminal/LineSettings.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -18,30 +20,29 @@ constexpr int kSenderCloseTimeoutMs = 3000;
 
 } // namespace
 
-VirtualPrinter::VirtualPrinter(VirtualPort& port, int stopFd, FrameReporter& reporter,
-                               std::optional<std::size_t> frameLimit)
-    : port_(port), stopFd_(stopFd), reporter_(reporter), frameLimit_(frameLimit)
+VirtualPrinter::VirtualPrinter(PseudoTerminal& port, int stopFd, FrameReporter& reporter)
+    : port_(port), stopFd_(stopFd), reporter_(reporter)
 {
 }
 
 bool VirtualPrinter::Run(std::string& error)
 {
-    while (!LimitReached()) {
+    while (!reporter_.LimitReached()) {
         std::array<pollfd, 2> watched{{{port_.Master(), POLLIN, 0}, {stopFd_, POLLIN, 0}}};
-        const int ready = poll(watched.data(), watched.size(), stream_.HasPending() ? kIncompleteTimeoutMs : -1);
+        const int ready = poll(watched.data(), watched.size(), reporter_.HasPending() ? kIncompleteTimeoutMs : -1);
         if (ready < 0 && errno != EINTR) {
             error = std::string("cannot wait for the port: ") + std::strerror(errno);
             return false;
         }
         if (ready == 0)
-            ReportPending();
+            reporter_.Flush(line_);
         if (ready <= 0)
             continue;
         // Bytes that came with the stop are still reported.
         if (watched[0].revents != 0 && !ReadAvailable(error))
             return false;
         if (watched[1].revents != 0) {
-            ReportPending();
+            reporter_.Flush(line_);
             return true;
         }
     }
@@ -60,40 +61,18 @@ bool VirtualPrinter::ReadAvailable(std::string& error)
     if (count > 0) {
         // Taken with the bytes: a sender may change the line before a frame
         // cut short is reported.
-        settings_ = LineSettings::Read(port_.Slave());
-        stream_.Append(std::span(buffer.data(), static_cast<std::size_t>(count)));
-        ReportDecoded();
+        line_ = ReadLineSettings(port_.Slave());
+        reporter_.Feed(std::span(buffer.data(), static_cast<std::size_t>(count)), line_);
     }
     return true;
-}
-
-void VirtualPrinter::ReportDecoded()
-{
-    while (!LimitReached()) {
-        const std::optional<DecodeResult> result = stream_.Next();
-        if (!result)
-            return;
-        reporter_.Report(*result, settings_);
-    }
-}
-
-void VirtualPrinter::ReportPending()
-{
-    if (const std::optional<DecodeResult> result = stream_.Flush(); result && !LimitReached())
-        reporter_.Report(*result, settings_);
 }
 
 // Going away at once would hang up the line under a sender that is still
 // waiting for its bytes to drain, and it would report a failed send.
 void VirtualPrinter::WaitForSenderToClose()
 {
-    port_.ReleaseSlave();
+    port_.CloseSlave();
     pollfd master{port_.Master(), POLLHUP, 0};
     while (poll(&master, 1, kSenderCloseTimeoutMs) < 0 && errno == EINTR) {
     }
-}
-
-bool VirtualPrinter::LimitReached() const
-{
-    return frameLimit_ && reporter_.Reported() >= *frameLimit_;
 }

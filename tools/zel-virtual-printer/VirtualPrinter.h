@@ -2,21 +2,17 @@
 // pseudo-terminal and reports each frame with the line settings in force.
 #pragma once
 
+#include "output/terminal/PseudoTerminal.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
-#include "tools/zel-virtual-printer/FrameStream.h"
-#include "tools/zel-virtual-printer/LineSettings.h"
-#include "tools/zel-virtual-printer/VirtualPort.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
+#include <termios.h>
 
 class VirtualPrinter {
 public:
-    // frameLimit: stop once that many frames are reported; without it,
-    // run until stopFd becomes readable.
-    VirtualPrinter(VirtualPort& port, int stopFd, FrameReporter& reporter,
-                   std::optional<std::size_t> frameLimit);
+    // Runs until the reporter's frame limit or until stopFd becomes readable.
+    VirtualPrinter(PseudoTerminal& port, int stopFd, FrameReporter& reporter);
 
     // Reads and reports until the limit or a stop; a frame cut short for
     // longer than a moment is reported as incomplete. At the limit it waits
@@ -26,15 +22,10 @@ public:
 
 private:
     bool ReadAvailable(std::string& error);
-    void ReportDecoded();
-    void ReportPending();
-    bool LimitReached() const;
     void WaitForSenderToClose();
 
-    VirtualPort& port_;
+    PseudoTerminal& port_;
     int stopFd_;
     FrameReporter& reporter_;
-    std::optional<std::size_t> frameLimit_;
-    FrameStream stream_;
-    std::optional<LineSettings> settings_;
+    std::optional<termios> line_;
 };

@@ -1,11 +1,11 @@
 // zel-virtual-printer: a stand-in ZEL printer on a pseudo-terminal, or the
 // backend of a raw CUPS queue, that says what it would do with each frame.
 
+#include "output/terminal/PseudoTerminal.h"
 #include "tools/zel-virtual-printer/CupsBackend.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
 #include "tools/zel-virtual-printer/PortLink.h"
 #include "tools/zel-virtual-printer/StopSignals.h"
-#include "tools/zel-virtual-printer/VirtualPort.h"
 #include "tools/zel-virtual-printer/VirtualPrinter.h"
 
 #include <charconv>
@@ -84,7 +84,7 @@ int RunPrinter(const Options& options)
     const std::optional<StopSignals> stop = StopSignals::Install(error);
     if (!stop)
         return Fail(error);
-    std::optional<VirtualPort> port = VirtualPort::Open(error);
+    std::optional<PseudoTerminal> port = PseudoTerminal::Open(error);
     if (!port)
         return Fail(error);
     const std::optional<PortLink> link =
@@ -93,8 +93,8 @@ int RunPrinter(const Options& options)
         return Fail(error);
 
     std::cout << port->SlavePath() << std::endl;
-    FrameReporter reporter(std::cout, "");
-    VirtualPrinter printer(*port, stop->Fd(), reporter, options.count);
+    FrameReporter reporter(std::cout, "", options.count);
+    VirtualPrinter printer(*port, stop->Fd(), reporter);
     if (!printer.Run(error))
         return Fail(error);
     if (!std::cout)

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array<const char*, 3> kAddressNames = {"IP address", "netmask", "gateway"};
 constexpr std::size_t kOctetsPerAddress = 4;
+constexpr char kOctetRangeMessage[] = "Please input range(0-255)";
 
 FrameRequest Error(std::string message)
 {
@@ -50,9 +51,9 @@ FrameRequest StaticFrame(std::span<const std::string> addresses)
     OctetTexts views;
     for (std::size_t i = 0; i < texts.size(); ++i)
         views[i] = texts[i];
-    const NetworkFrameResult result = MakeNetworkFrame(false, views);
+    const NetworkSettingsResult result = ReadNetworkSettings(false, views);
     if (result.ok())
-        return {result.frame, {}};
+        return {result.content, {}};
     const std::size_t bad = static_cast<std::size_t>(result.badFieldIndex);
     return Error(std::string(kAddressNames[bad / kOctetsPerAddress]) + " \"" + addresses[bad / kOctetsPerAddress] +
                  "\" octet " + std::to_string(bad % kOctetsPerAddress + 1) + ": " + kOctetRangeMessage);
@@ -71,10 +72,10 @@ FrameRequest ParseFrameCommand(std::span<const std::string> words)
     if (!arguments.empty())
         return Error(command + " takes no arguments");
     if (command == "display")
-        return {MakeDisplayFrame(), {}};
+        return {DisplayContent(), {}};
     if (command == "dhcp")
-        return {MakeNetworkFrame(true, {}).frame, {}};
+        return {ReadNetworkSettings(true, {}).content, {}};
     if (command == "buzzer" || command == "sound")
-        return {MakeOutputTypeFrame(command == "buzzer"), {}};
+        return {OutputTypeContent(command == "buzzer"), {}};
     return Error("unknown command \"" + command + "\"");
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 struct FrameRequest {
-    CommandFrame frame; // empty when the words make no frame
-    std::string error;  // what is wrong with the words
+    FrameContent content; // what the words ask for, when error is empty
+    std::string error;    // what is wrong with the words
 };
 
 FrameRequest ParseFrameCommand(std::span<const std::string> words);

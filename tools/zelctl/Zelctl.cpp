@@ -2,7 +2,7 @@
 
 #include "output/CPrintOut.h"
 #include "output/DestinationLists.h"
-#include "output/OutputError.h"
+#include "output/FailureText.h"
 #include "protocol/FrameDecoder.h"
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
@@ -17,13 +17,16 @@ constexpr char kUsage[] =
     "       zelctl frame COMMAND\n"
     "       zelctl (--port NAME | --printer NAME) COMMAND\n"
     "       zelctl decode [HEX...]\n"
+    "       zelctl --help | --version\n"
     "COMMAND: display | dhcp | static IP NETMASK GATEWAY | buzzer | sound\n"
     "\n"
     "list    the ports and printers a frame can be sent to\n"
     "frame   print the frame of COMMAND in hex; nothing is sent\n"
     "--port  send the frame to a port (a device such as /dev/ttyUSB0)\n"
     "--printer  send the frame as a raw job to a CUPS printer\n"
-    "decode  describe the frames in hex given as arguments or on standard input\n";
+    "decode  describe the frames in hex given as arguments or on standard input\n"
+    "--help  print this text (also -h or help)\n"
+    "--version  print the version of zelctl\n";
 
 int UsageError(std::ostream& err, const std::string& problem)
 {
@@ -55,7 +58,7 @@ int Frame(std::span<const std::string> args, std::ostream& out, std::ostream& er
     const FrameRequest request = ParseFrameCommand(args);
     if (!request.error.empty())
         return UsageError(err, request.error);
-    out << FormatHex(request.frame) << "\n";
+    out << FormatHex(BuildFrame(request.content)) << "\n";
     return kExitOk;
 }
 
@@ -86,7 +89,7 @@ int Decode(std::span<const std::string> args, std::istream& in, std::ostream& ou
     int result = kExitOk;
     for (const DecodeResult& decoded : DecodeFrames(hex.bytes)) {
         if (decoded.status == DecodeResult::Status::Frame) {
-            out << Describe(decoded.frame) << "\n";
+            out << Describe(decoded.content) << "\n";
             continue;
         }
         err << "zelctl: invalid frame: " << decoded.error << "\n";
@@ -95,27 +98,50 @@ int Decode(std::span<const std::string> args, std::istream& in, std::ostream& ou
     return result;
 }
 
-std::string DestinationText(int directToPort, const std::string& name)
+std::string DestinationText(DestinationKind kind, const std::string& name)
 {
-    return directToPort ? name : "printer " + name;
+    return kind == DestinationKind::Port ? name : "printer " + name;
 }
 
-int Send(int directToPort, const std::string& name, std::span<const std::string> command, std::ostream& out,
+// How the user of zelctl goes on where the explanation leaves it open.
+const char* HintText(FailureHint hint)
+{
+    switch (hint) {
+    case FailureHint::None:
+        break;
+    case FailureHint::ListPorts:
+        return "List the ports with \"zelctl list\".";
+    case FailureHint::ListPrinters:
+        return "List the printers with \"zelctl list\".";
+    case FailureHint::SendToPort:
+        return "Use zelctl --port DEVICE.";
+    }
+    return nullptr;
+}
+
+std::string FailureMessage(const SendResult& result)
+{
+    const FailureExplanation explanation = ExplainFailure(result);
+    const char* hint = HintText(explanation.hint);
+    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
+}
+
+int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, std::ostream& out,
          std::ostream& err)
 {
     const FrameRequest request = ParseFrameCommand(command);
     if (!request.error.empty())
         return UsageError(err, request.error);
-    CPrintOut writer;
-    const int result = writer.Output(request.frame.data(), request.frame.size(), directToPort, name);
-    if (result != CPrintOut::kOk) {
-        err << "zelctl: " << DescribeOutputFailure(result, writer.Failure()) << "\n";
+    const CommandFrame frame = BuildFrame(request.content);
+    const SendResult result = CPrintOut().Send(frame, kind, name);
+    if (!result.Sent()) {
+        err << "zelctl: " << FailureMessage(result) << "\n";
         return kExitFailure;
     }
-    out << "sent " << Describe(DecodeFrame(request.frame).frame) << " (" << request.frame.size() << " bytes) to "
-        << DestinationText(directToPort, name) << "\n";
-    if (writer.QueuePaused())
-        err << "zelctl: the job waits until the queue is resumed (cupsenable " << name << ")\n";
+    out << "sent " << Describe(request.content) << " (" << frame.size() << " bytes) to "
+        << DestinationText(kind, name) << "\n";
+    if (result.queuePaused)
+        err << "zelctl: " << FillTemplate(PausedQueueNotice(result)) << "\n";
     return kExitOk;
 }
 
@@ -131,6 +157,10 @@ int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream&
         out << kUsage;
         return kExitOk;
     }
+    if (first == "--version") {
+        out << "zelctl " << ZEL_VERSION << "\n";
+        return kExitOk;
+    }
     if (first == "list")
         return List(rest, out, err);
     if (first == "frame")
@@ -140,7 +170,8 @@ int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream&
     if (first == "--port" || first == "--printer") {
         if (rest.empty() || rest.front().empty())
             return UsageError(err, first + " needs a NAME");
-        return Send(first == "--port", rest.front(), rest.subspan(1), out, err);
+        const DestinationKind kind = first == "--port" ? DestinationKind::Port : DestinationKind::PrinterQueue;
+        return Send(kind, rest.front(), rest.subspan(1), out, err);
     }
     return UsageError(err, "unknown command \"" + first + "\"");
 }

@@ -1,0 +1,266 @@
+#include "output/FailureText.h"
+
+#include "output/OutputTimeouts.h"
+
+#include <cerrno>
+#include <cups/ipp.h>
+
+// Marks a template for Qt's translation tools; a no-op here, as in Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace {
+
+struct Sentences {
+    std::vector<TextTemplate> templates;
+    FailureHint hint = FailureHint::None;
+};
+
+std::string LastPathPart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsUsbSerialAdapter(const std::string& device)
+{
+    return device.starts_with("ttyUSB") || device.starts_with("ttyACM");
+}
+
+// Debian grants serial lines to dialout and printer ports to lp.
+const char* AccessGroup(const std::string& device)
+{
+    if (IsUsbSerialAdapter(device) || device.starts_with("ttyS"))
+        return "dialout";
+    if (device.starts_with("lp"))
+        return "lp";
+    return nullptr;
+}
+
+TextTemplate AccessAdvice(const std::string& port)
+{
+    const char* group = AccessGroup(LastPathPart(port));
+    if (group == nullptr)
+        return {QT_TRANSLATE_NOOP("FailureText",
+                                  "Ask your administrator for read and write access to %1 (a udev rule can grant it)."),
+                {port}};
+    return {QT_TRANSLATE_NOOP("FailureText", "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), then log "
+                                             "in again."),
+            {group}};
+}
+
+// Said instead of "no such port" or "in use": the adapter is there, but the
+// braille display driver holds it. brltty is needed by its users, so the
+// advice is to make it leave this adapter alone, not to remove it.
+Sentences BrailleDriverAdvice(const std::string& port, const std::string& detail)
+{
+    return {{{QT_TRANSLATE_NOOP("FailureText", "The USB serial adapter %1 is not available (%2), and brltty, the "
+                                               "braille display driver, is running: it may have claimed the adapter "
+                                               "as a braille display."),
+              {port, detail}},
+             {QT_TRANSLATE_NOOP("FailureText",
+                                "Tell brltty to leave this adapter alone: set braille-driver in /etc/brltty.conf to "
+                                "the driver of your braille display instead of auto, or turn off the line of "
+                                "brltty's udev rule that names this adapter's USB vendor and product id; then unplug "
+                                "the adapter and plug it in again."),
+              {}}}};
+}
+
+Sentences OpenPortFailure(const SendResult& result, const std::string& detail)
+{
+    const std::string& port = result.destination;
+    if (result.failure.brailleDriverRunning && IsUsbSerialAdapter(LastPathPart(port)))
+        return BrailleDriverAdvice(port, detail);
+    switch (result.failure.systemError) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {port, detail}}},
+                FailureHint::ListPorts};
+    case EACCES:
+    case EPERM:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
+                 AccessAdvice(port)}};
+    case EWOULDBLOCK:
+    case EBUSY:
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "The port %1 is in use by another program. Close that program and try again."),
+                  {port}}}};
+    case EISDIR:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {port}}},
+                FailureHint::ListPorts};
+    case EIO:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
+                                                   "unplugged or hung up. Connect it again, then try again."),
+                  {port, detail}}}};
+    default:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {port, detail}}}};
+    }
+}
+
+Sentences WritePortFailure(const SendResult& result, const std::string& detail)
+{
+    if (result.failure.systemError == ETIMEDOUT) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count();
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "The frame did not leave %1 within %2 seconds: the printer may be holding the "
+                                    "line (XOFF), switched off or disconnected. Check the printer and its cable, then "
+                                    "try again."),
+                  {result.destination, std::to_string(seconds)}}}};
+    }
+    return {{{QT_TRANSLATE_NOOP("FailureText",
+                                "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
+              {result.destination, detail}}}};
+}
+
+Sentences OpenQueueFailure(const SendResult& result, const std::string& detail)
+{
+    const std::string& queue = result.destination;
+    switch (result.failure.spoolerStatus) {
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot reach the print server for %1 (%2). Check that CUPS is "
+                                                   "running."),
+                  {queue, detail}}}};
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}}}, FailureHint::ListPrinters};
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
+                                                   "\"cupsaccept %1\", then try again."),
+                  {queue}}}};
+    default:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail}}}};
+    }
+}
+
+Sentences RawDataRefused(const std::string& queue)
+{
+    return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not take raw data, and the frame must reach the "
+                                               "printer unchanged. Send it directly to the printer's port instead."),
+              {queue}}},
+            FailureHint::SendToPort};
+}
+
+Sentences DocumentRefused(const std::string& queue, const std::string& detail)
+{
+    return {{{QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
+                                               "printer with \"lpstat -p %1\", then try again."),
+              {queue, detail}}}};
+}
+
+Sentences Explain(const SendResult& result, const std::string& detail)
+{
+    const std::string& destination = result.destination;
+    if (result.failure.spoolerStatus == IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
+        return RawDataRefused(destination);
+    switch (result.failure.step) {
+    case SendStep::OpenPort:
+    case SendStep::LockPort:
+    case SendStep::ClaimLine:
+        return OpenPortFailure(result, detail);
+    case SendStep::ReadLineSettings:
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "Cannot read the line settings of %1 (%2). Check that it is a serial port."),
+                  {destination, detail}}}};
+    case SendStep::ApplyLineSettings:
+    case SendStep::ReadBackLineSettings:
+    case SendStep::CheckLineSettings:
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with "
+                                    "XON/XOFF (%2). Check that it is a serial port that supports these settings."),
+                  {destination, detail}}}};
+    case SendStep::WritePort:
+        return WritePortFailure(result, detail);
+    case SendStep::ConnectServer:
+    case SendStep::QueryQueue:
+    case SendStep::CreateJob:
+    case SendStep::StartDocument:
+        return OpenQueueFailure(result, detail);
+    case SendStep::SendDocument:
+    case SendStep::FinishDocument:
+        return DocumentRefused(destination, detail);
+    case SendStep::None:
+        break;
+    }
+    return {};
+}
+
+// What the failed step was doing, in words.
+const char* StepPhrase(SendStep step)
+{
+    switch (step) {
+    case SendStep::None:
+        break;
+    case SendStep::OpenPort:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot open %1");
+    case SendStep::LockPort:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot lock %1");
+    case SendStep::ClaimLine:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot get exclusive use of %1");
+    case SendStep::ReadLineSettings:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot read the line settings of %1");
+    case SendStep::ApplyLineSettings:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot apply the line settings to %1");
+    case SendStep::ReadBackLineSettings:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot read back the line settings of %1");
+    case SendStep::CheckLineSettings:
+        return QT_TRANSLATE_NOOP("FailureText", "%1 did not take all of 9600 baud 8N1 raw with XON/XOFF");
+    case SendStep::WritePort:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot write to %1");
+    case SendStep::ConnectServer:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot send to the printer %1");
+    case SendStep::QueryQueue:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot use the printer %1");
+    case SendStep::CreateJob:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot create a job on %1");
+    case SendStep::StartDocument:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot start the document on %1");
+    case SendStep::SendDocument:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot send the document to %1");
+    case SendStep::FinishDocument:
+        return QT_TRANSLATE_NOOP("FailureText", "the print server refused the document for %1");
+    }
+    return "";
+}
+
+// The failed step and the platform's own words about it.
+std::string Detail(const SendResult& result, const TemplateFiller& fill)
+{
+    std::string detail = fill({StepPhrase(result.failure.step), {result.destination}});
+    if (!result.failure.platformText.empty())
+        detail += ": " + result.failure.platformText;
+    return detail;
+}
+
+} // namespace
+
+std::string FillTemplate(const TextTemplate& text)
+{
+    std::string filled;
+    for (const char* at = text.text; *at != '\0'; ++at) {
+        const bool place = at[0] == '%' && at[1] >= '1' && at[1] <= '9';
+        const std::size_t index = place ? static_cast<std::size_t>(at[1] - '1') : 0;
+        if (place && index < text.values.size()) {
+            filled += text.values[index];
+            ++at;
+            continue;
+        }
+        filled += *at;
+    }
+    return filled;
+}
+
+FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller& fill)
+{
+    const Sentences sentences = Explain(result, Detail(result, fill));
+    FailureExplanation explanation{{}, sentences.hint};
+    for (const TextTemplate& sentence : sentences.templates)
+        explanation.text += (explanation.text.empty() ? "" : " ") + fill(sentence);
+    return explanation;
+}
+
+TextTemplate PausedQueueNotice(const SendResult& result)
+{
+    return {QT_TRANSLATE_NOOP("FailureText", "the job waits until the queue is resumed (cupsenable %1)"),
+            {result.destination}};
+}

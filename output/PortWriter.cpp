@@ -1,0 +1,100 @@
+#include "output/PortWriter.h"
+
+#include "output/BoundedWrite.h"
+#include "output/OutputPlatform.h"
+#include "output/OutputTimeouts.h"
+#include "output/terminal/LineSettings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+SendFailure Failed(SendStep step, int error)
+{
+    return {step, error, 0, error != 0 ? std::strerror(error) : "", false};
+}
+
+} // namespace
+
+PortWriter::PortWriter(const OutputPlatform& platform) : platform(platform) {}
+
+SendFailure PortWriter::Open(const std::string& path)
+{
+    fd = UniqueFd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return OpenFailed(SendStep::OpenPort, errno);
+    terminal = isatty(fd.Get());
+    SendFailure failure = Lock();
+    if (!failure.Failed() && terminal)
+        failure = ConfigureLine();
+    if (failure.Failed())
+        Close();
+    return failure;
+}
+
+SendFailure PortWriter::Lock()
+{
+    // Non-blocking: a port held by another program is an error to report,
+    // not something to wait for.
+    if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return OpenFailed(SendStep::LockPort, errno);
+    if (terminal && ioctl(fd.Get(), TIOCEXCL) != 0)
+        return OpenFailed(SendStep::ClaimLine, errno);
+    return {};
+}
+
+SendFailure PortWriter::ConfigureLine()
+{
+    termios current{};
+    if (platform.GetLineSettings(fd.Get(), current) != 0)
+        return Failed(SendStep::ReadLineSettings, errno);
+    if (platform.SetLineSettings(fd.Get(), PrinterLineSettings(current)) != 0)
+        return Failed(SendStep::ApplyLineSettings, errno);
+    termios applied{};
+    if (platform.GetLineSettings(fd.Get(), applied) != 0)
+        return Failed(SendStep::ReadBackLineSettings, errno);
+    if (!HasPrinterLineSettings(applied))
+        return Failed(SendStep::CheckLineSettings, 0);
+    return {};
+}
+
+SendFailure PortWriter::Write(std::span<const std::uint8_t> frame)
+{
+    const PortDeadline deadline = std::chrono::steady_clock::now() + kPortSendTimeout;
+    int error = WriteAll(fd.Get(), frame.data(), frame.size(), deadline);
+    if (error == 0 && terminal)
+        error = WaitUntilSent(fd.Get(), deadline);
+    if (error == 0)
+        return {};
+    // Whatever is still queued would otherwise keep close() waiting on a
+    // stalled line.
+    if (terminal)
+        tcflush(fd.Get(), TCOFLUSH);
+    return Failed(SendStep::WritePort, error);
+}
+
+void PortWriter::Close()
+{
+    // Exclusive use would otherwise outlast us while another program,
+    // such as a terminal monitor, still has the line open.
+    if (terminal && fd.Get() >= 0)
+        ioctl(fd.Get(), TIOCNXCL);
+    fd.Close();
+    terminal = false;
+}
+
+SendFailure PortWriter::OpenFailed(SendStep step, int error)
+{
+    SendFailure failure = Failed(step, error);
+    // brltty takes USB serial adapters that share ids with braille
+    // displays: the port is then busy, or gone from /dev altogether.
+    const bool mayBeClaimed = error == ENOENT || error == ENODEV || error == ENXIO || error == EBUSY ||
+                              error == EWOULDBLOCK;
+    failure.brailleDriverRunning = mayBeClaimed && platform.BrailleDriverRunning();
+    return failure;
+}

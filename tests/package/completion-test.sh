@@ -1,0 +1,53 @@
+#!/bin/bash
+# Completes zelctl command lines with the completion script and compares
+# what it offers with the expected words, a row per case.
+# Usage: completion-test.sh COMPLETION_SCRIPT ZELCTL
+# The printers are those of the print server CUPS_SERVER names.
+set -uo pipefail
+script=$1
+zelctl=$2
+
+# shellcheck source=/dev/null
+source "$script" || { echo "$script does not load"; exit 1; }
+[[ $(complete -p zelctl) == "complete -F _zelctl zelctl" ]] || { echo "$script registers no completion for zelctl"; exit 1; }
+
+listed() { "$zelctl" list | awk -F'\t' -v kind="$1" '$1 == kind { print $2 }' | sort; }
+ports=$(listed port)
+printers=$(listed printer)
+[ -n "$printers" ] || { echo "the print server at ${CUPS_SERVER:-(default)} lists no printers"; exit 1; }
+commands=$'buzzer\ndhcp\ndisplay\nsound\nstatic'
+
+failures=0
+# Completes the words (the last one the word under the cursor) and compares.
+expect() {
+    local expected=$1
+    shift
+    COMP_WORDS=("$zelctl" "$@")
+    COMP_CWORD=$#
+    COMPREPLY=()
+    _zelctl
+    local offered
+    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort)
+    if [ "$offered" != "$expected" ]; then
+        printf 'zelctl %s|\n  expected: %s\n  offered:  %s\n' "$*" "$(echo $expected)" "$(echo $offered)"
+        failures=$((failures + 1))
+    fi
+}
+
+expect $'--help\n--port\n--printer\n--version\ndecode\nframe\nlist' ""
+expect $'--port\n--printer' "--p"
+expect "--printer" "--pr"
+expect "frame" "fr"
+expect "$commands" frame ""
+expect $'dhcp\ndisplay' frame "d"
+expect "$printers" --printer ""
+expect "$(grep '^Z' <<<"$printers")" --printer "Z"
+expect "$ports" --port ""
+expect "$commands" --printer Zel ""
+expect "static" --port /dev/ttyUSB0 "st"
+expect "" frame dhcp ""
+expect "" decode ""
+expect "" --printer Zel static ""
+
+echo "$failures failed"
+[ $failures -eq 0 ]

@@ -1,0 +1,59 @@
+#!/bin/bash
+# Installs the build into a temporary root, as a package build does, and
+# checks where everything lands, the modes, and that no installed program
+# searches the build tree for libraries.
+# Usage: install-layout-test.sh BUILD_DIR
+set -uo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || { echo "cmake --install failed"; exit 1; }
+
+failures=0
+fail() { echo "$1"; failures=$((failures + 1)); }
+
+# path, mode
+while read -r path mode; do
+    if [ ! -f "$root$path" ] || [ -L "$root$path" ]; then
+        fail "missing: $path"
+    elif [ "$(stat -c %a "$root$path")" != "$mode" ]; then
+        fail "$path has mode $(stat -c %a "$root$path"), not $mode"
+    fi
+done <<'LAYOUT'
+/usr/bin/ZelIpSetting 755
+/usr/bin/zelctl 755
+/usr/bin/zel-virtual-printer 755
+/usr/lib/cups/backend/zel-virtual 755
+/usr/share/applications/com.velmaro.ZelIpSetting.desktop 644
+/usr/share/metainfo/com.velmaro.ZelIpSetting.metainfo.xml 644
+/usr/share/bash-completion/completions/zelctl 644
+/usr/share/man/man1/ZelIpSetting.1 644
+/usr/share/man/man1/zelctl.1 644
+/usr/share/man/man1/zel-virtual-printer.1 644
+/usr/share/icons/hicolor/16x16/apps/zelipsetting.png 644
+/usr/share/icons/hicolor/24x24/apps/zelipsetting.png 644
+/usr/share/icons/hicolor/32x32/apps/zelipsetting.png 644
+/usr/share/icons/hicolor/48x48/apps/zelipsetting.png 644
+/usr/share/icons/hicolor/256x256/apps/zelipsetting.png 644
+/usr/share/icons/hicolor/scalable/apps/zelipsetting.svg 644
+LAYOUT
+
+# Each PNG in the folder of its size.
+for png in "$root"/usr/share/icons/hicolor/*x*/apps/zelipsetting.png; do
+    [ -f "$png" ] || continue
+    folder=$(basename "$(dirname "$(dirname "$png")")")
+    size=$(file -b "$png" | grep -oE '[0-9]+ x [0-9]+' | tr -d ' ')
+    [ "$size" = "$folder" ] || fail "$png is $size, not $folder"
+done
+
+for program in "$root"/usr/bin/* "$root"/usr/lib/cups/backend/*; do
+    if readelf -d "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
+        fail "$program keeps a library search path: $(readelf -d "$program" | grep -E 'RUNPATH|RPATH')"
+    fi
+done
+
+unexpected=$(cd "$root" && find . -type f | sed 's/^\.//' | grep -vE '^/usr/(bin|lib/cups/backend|share/(applications|metainfo|bash-completion/completions|man/man1|icons/hicolor))/')
+[ -z "$unexpected" ] || fail "installed where nothing belongs: $unexpected"
+
+echo "$failures failed"
+[ $failures -eq 0 ]

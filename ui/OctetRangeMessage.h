@@ -1,0 +1,7 @@
+// What the IP page says about a field that holds no octet, whatever is
+// wrong with it.
+#pragma once
+
+#include <QtGlobal>
+
+inline constexpr char kOctetRangeMessage[] = QT_TRANSLATE_NOOP("CTabIpSetting", "Please input range(0-255)");
