@@ -6,10 +6,14 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
+    # the translations: lupdate, lrelease and their CMake functions; Qt's own texts
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libcups2-dev cups-daemon cups-client
     libgtest-dev libgmock-dev
     # the windows are laid out in dialog units of a real font
     fontconfig fonts-dejavu-core
+    # the Japanese window
+    fonts-ipafont-gothic
     # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes come with clang's runtime library
     clang libclang-rt-dev
     # the tests of the desktop entry, metainfo, man pages and install layout

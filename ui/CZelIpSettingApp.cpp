@@ -2,6 +2,9 @@
 
 #include "ui/CZelIpSettingDlg.h"
 #include "ui/ProgramIcon.h"
+#include "ui/Translations.h"
+
+#include <QLocale>
 
 CZelIpSettingApp::CZelIpSettingApp(int& argc, char** argv)
     : application(argc, argv)
@@ -16,6 +19,7 @@ bool CZelIpSettingApp::InitInstance()
     QApplication::setApplicationVersion(ZEL_VERSION);
     QApplication::setDesktopFileName(ZEL_APP_ID);
     QApplication::setWindowIcon(ProgramIcon());
+    Translations::Install(QLocale::system());
 
     CZelIpSettingDlg dialog;
     dialog.exec();

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -81,6 +83,33 @@ bool HasCaption(const ControlTemplate& control)
     return textControl && !(control.flags & kStaticEdge);
 }
 
+// The width a push button needs to show its text in its own font, with the
+// style's margins around it. Its size hint would add the style's minimum
+// width too, which the template's width already sets.
+int TextButtonWidth(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (button.isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int textWidth = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+    return button.width() - contents.width() + textWidth;
+}
+
+// The installed font, or a translation, may be wider than the text the
+// template was laid out for: a caption or a push button grows to the right
+// rather than cut its text off.
+void WidenToText(QWidget& widget, const ControlTemplate& control)
+{
+    if (HasCaption(control))
+        widget.resize(std::max(widget.width(), widget.sizeHint().width()), widget.height());
+    else if (control.kind == ControlKind::PushButton)
+        widget.resize(std::max(widget.width(), TextButtonWidth(static_cast<const QPushButton&>(widget))),
+                      widget.height());
+}
+
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control)
 {
     if (control.kind == ControlKind::Label || control.kind == ControlKind::Icon ||
@@ -111,11 +140,8 @@ DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialo
         // A list's template height includes its drop-down part.
         if (control.kind == ControlKind::DropDownList)
             place.setHeight(widget->sizeHint().height());
-        // The installed font may be wider than the one the template was
-        // laid out with: let a caption grow rather than cut it off.
-        if (HasCaption(control))
-            place.setWidth(std::max(place.width(), widget->sizeHint().width()));
         widget->setGeometry(place);
+        WidenToText(*widget, control);
     }
     return DialogControls(window, dialogTemplate.id);
 }

@@ -1,0 +1,306 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CTabIpSetting</name>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>netmask</source>
+        <translation>Netzmaske</translation>
+    </message>
+    <message>
+        <source>GW address</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>%1, octet %2</source>
+        <translation>%1, Oktett %2</translation>
+    </message>
+    <message>
+        <source>Please input range(0-255)</source>
+        <translation>Bitte geben Sie einen Wert von 0 bis 255 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelIpSettingDlg</name>
+    <message>
+        <source>IPSetting</source>
+        <translation>IP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Version Info ZelIpSetting(&amp;A)...</source>
+        <translation>&amp;Info über ZelIpSetting...</translation>
+    </message>
+    <message>
+        <source>Output directly to port</source>
+        <translation>Direkt an Anschluss</translation>
+    </message>
+    <message>
+        <source>Output to printer driver</source>
+        <translation>Über Druckertreiber</translation>
+    </message>
+    <message>
+        <source>The network information is output to the 7-segment of the Braille printer.
+Please check the 7-segment display.</source>
+        <translation>Die Netzwerkdaten werden auf der 7-Segment-Anzeige des Brailledruckers ausgegeben.
+Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
+    </message>
+    <message>
+        <source>Please select output destination.</source>
+        <translation>Bitte wählen Sie ein Ausgabeziel.</translation>
+    </message>
+    <message>
+        <source>failled</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>IP address :</source>
+        <translation>IP-Adresse :</translation>
+    </message>
+    <message>
+        <source>netmask :</source>
+        <translation>Netzmaske :</translation>
+    </message>
+    <message>
+        <source>GW address :</source>
+        <translation>Gateway :</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>DHCP verwenden</translation>
+    </message>
+    <message>
+        <source>Setting for ZEL-Series Printer</source>
+        <translation>Einstellungen für Drucker der ZEL-Serie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Art :</translation>
+    </message>
+    <message>
+        <source>Output :</source>
+        <translation>Ziel :</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Version Info ZelIpSetting</source>
+        <translation>Info über ZelIpSetting</translation>
+    </message>
+    <message>
+        <source>ZelIpSetting, Version 1.0</source>
+        <translation>ZelIpSetting, Version 1.0</translation>
+    </message>
+    <message>
+        <source>For ZEL-Series braille printers</source>
+        <translation>Für ZEL-Brailledrucker</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Port settings</source>
+        <translation>Anschlusseinstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Output directly to port :</source>
+        <translation>Direkt an Anschluss :</translation>
+    </message>
+    <message>
+        <source>Output to printer driver :</source>
+        <translation>Über Druckertreiber :</translation>
+    </message>
+    <message>
+        <source>Output type :</source>
+        <translation>Ausgabeart :</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Ask your administrator for read and write access to %1 (a udev rule can grant it).</source>
+        <translation>Bitten Sie Ihren Administrator um Lese- und Schreibrechte für %1 (eine udev-Regel kann sie erteilen).</translation>
+    </message>
+    <message>
+        <source>Add your user to the group %1 (sudo usermod -aG %1 &quot;$USER&quot;), then log in again.</source>
+        <translation>Fügen Sie Ihren Benutzer der Gruppe %1 hinzu (sudo usermod -aG %1 &quot;$USER&quot;) und melden Sie sich neu an.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is not available (%2), and brltty, the braille display driver, is running: it may have claimed the adapter as a braille display.</source>
+        <translation>Der USB-Seriell-Adapter %1 ist nicht verfügbar (%2), und brltty, der Treiber für Braillezeilen, läuft: Er hat den Adapter womöglich als Braillezeile belegt.</translation>
+    </message>
+    <message>
+        <source>Tell brltty to leave this adapter alone: set braille-driver in /etc/brltty.conf to the driver of your braille display instead of auto, or turn off the line of brltty&apos;s udev rule that names this adapter&apos;s USB vendor and product id; then unplug the adapter and plug it in again.</source>
+        <translation>Lassen Sie brltty diesen Adapter nicht mehr belegen: Setzen Sie braille-driver in /etc/brltty.conf statt auf auto auf den Treiber Ihrer Braillezeile, oder schalten Sie die Zeile der udev-Regel von brltty ab, die die USB-Hersteller- und Produkt-ID dieses Adapters nennt; ziehen Sie dann den Adapter ab und stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
+        <source>There is no port &quot;%1&quot; (%2).</source>
+        <translation>Es gibt keinen Anschluss &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>No permission to use the port %1 (%2).</source>
+        <translation>Keine Berechtigung für den Anschluss %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program. Close that program and try again.</source>
+        <translation>Der Anschluss %1 wird von einem anderen Programm verwendet. Beenden Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a port.</source>
+        <translation>&quot;%1&quot; ist ein Ordner, kein Anschluss.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not respond (%2): the device may have been unplugged or hung up. Connect it again, then try again.</source>
+        <translation>Der Anschluss %1 antwortet nicht (%2): Das Gerät wurde womöglich abgezogen oder hat aufgelegt. Schließen Sie es wieder an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot open the port %1 (%2).</source>
+        <translation>Der Anschluss %1 lässt sich nicht öffnen (%2).</translation>
+    </message>
+    <message>
+        <source>The frame did not leave %1 within %2 seconds: the printer may be holding the line (XOFF), switched off or disconnected. Check the printer and its cable, then try again.</source>
+        <translation>Der Rahmen hat %1 nicht binnen %2 Sekunden verlassen: Der Drucker hält womöglich die Leitung an (XOFF), ist ausgeschaltet oder nicht verbunden. Prüfen Sie den Drucker und sein Kabel und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Writing to %1 failed (%2). Check the printer and its cable, then try again.</source>
+        <translation>Das Schreiben auf %1 ist fehlgeschlagen (%2). Prüfen Sie den Drucker und sein Kabel und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the print server for %1 (%2). Check that CUPS is running.</source>
+        <translation>Der Druckserver für %1 ist nicht erreichbar (%2). Prüfen Sie, ob CUPS läuft.</translation>
+    </message>
+    <message>
+        <source>There is no printer &quot;%1&quot;.</source>
+        <translation>Es gibt keinen Drucker &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs. Let it accept them with &quot;cupsaccept %1&quot;, then try again.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an. Lassen Sie ihn mit &quot;cupsaccept %1&quot; Aufträge annehmen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1 (%2).</source>
+        <translation>Drucken auf %1 nicht möglich (%2).</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not take raw data, and the frame must reach the printer unchanged. Send it directly to the printer&apos;s port instead.</source>
+        <translation>Der Drucker %1 nimmt keine Rohdaten an, der Rahmen muss den Drucker aber unverändert erreichen. Senden Sie ihn stattdessen direkt an den Anschluss des Druckers.</translation>
+    </message>
+    <message>
+        <source>The print server did not take the frame for %1 (%2). Check the printer with &quot;lpstat -p %1&quot;, then try again.</source>
+        <translation>Der Druckserver hat den Rahmen für %1 nicht angenommen (%2). Prüfen Sie den Drucker mit &quot;lpstat -p %1&quot; und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot read the line settings of %1 (%2). Check that it is a serial port.</source>
+        <translation>Die Leitungseinstellungen von %1 lassen sich nicht lesen (%2). Prüfen Sie, ob es ein serieller Anschluss ist.</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with XON/XOFF (%2). Check that it is a serial port that supports these settings.</source>
+        <translation>Der Anschluss %1 übernimmt 9600 Baud, 8 Datenbits, keine Parität, 1 Stoppbit mit XON/XOFF nicht (%2). Prüfen Sie, ob es ein serieller Anschluss ist, der diese Einstellungen unterstützt.</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 lässt sich nicht sperren</translation>
+    </message>
+    <message>
+        <source>cannot get exclusive use of %1</source>
+        <translation>%1 lässt sich nicht exklusiv nutzen</translation>
+    </message>
+    <message>
+        <source>cannot read the line settings of %1</source>
+        <translation>die Leitungseinstellungen von %1 lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot apply the line settings to %1</source>
+        <translation>die Leitungseinstellungen lassen sich nicht auf %1 anwenden</translation>
+    </message>
+    <message>
+        <source>cannot read back the line settings of %1</source>
+        <translation>die Leitungseinstellungen von %1 lassen sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>%1 did not take all of 9600 baud 8N1 raw with XON/XOFF</source>
+        <translation>%1 hat 9600 Baud 8N1 roh mit XON/XOFF nicht vollständig übernommen</translation>
+    </message>
+    <message>
+        <source>cannot write to %1</source>
+        <translation>auf %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>cannot send to the printer %1</source>
+        <translation>an den Drucker %1 lässt sich nichts senden</translation>
+    </message>
+    <message>
+        <source>cannot use the printer %1</source>
+        <translation>der Drucker %1 lässt sich nicht verwenden</translation>
+    </message>
+    <message>
+        <source>cannot create a job on %1</source>
+        <translation>auf %1 lässt sich kein Auftrag anlegen</translation>
+    </message>
+    <message>
+        <source>cannot start the document on %1</source>
+        <translation>auf %1 lässt sich das Dokument nicht beginnen</translation>
+    </message>
+    <message>
+        <source>cannot send the document to %1</source>
+        <translation>das Dokument lässt sich nicht an %1 senden</translation>
+    </message>
+    <message>
+        <source>the print server refused the document for %1</source>
+        <translation>der Druckserver hat das Dokument für %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>the job waits until the queue is resumed (cupsenable %1)</source>
+        <translation>der Auftrag wartet, bis die Warteschlange fortgesetzt wird (cupsenable %1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,306 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CTabIpSetting</name>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>netmask</source>
+        <translation>ネットマスク</translation>
+    </message>
+    <message>
+        <source>GW address</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>%1, octet %2</source>
+        <translation>%1、第%2オクテット</translation>
+    </message>
+    <message>
+        <source>Please input range(0-255)</source>
+        <translation>0～255の範囲で入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>CZelIpSettingDlg</name>
+    <message>
+        <source>IPSetting</source>
+        <translation>IP設定</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Version Info ZelIpSetting(&amp;A)...</source>
+        <translation>バージョン情報 ZelIpSetting(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Output directly to port</source>
+        <translation>ポートへ直接出力</translation>
+    </message>
+    <message>
+        <source>Output to printer driver</source>
+        <translation>プリンタードライバーへ出力</translation>
+    </message>
+    <message>
+        <source>The network information is output to the 7-segment of the Braille printer.
+Please check the 7-segment display.</source>
+        <translation>点字プリンターの7セグメント表示にネットワーク情報を出力します。
+7セグメント表示を確認してください。</translation>
+    </message>
+    <message>
+        <source>Please select output destination.</source>
+        <translation>出力先を選択してください。</translation>
+    </message>
+    <message>
+        <source>failled</source>
+        <translation>失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>IP address :</source>
+        <translation>IPアドレス :</translation>
+    </message>
+    <message>
+        <source>netmask :</source>
+        <translation>ネットマスク :</translation>
+    </message>
+    <message>
+        <source>GW address :</source>
+        <translation>ゲートウェイ :</translation>
+    </message>
+    <message>
+        <source>Use DHCP</source>
+        <translation>DHCPを使用</translation>
+    </message>
+    <message>
+        <source>Setting for ZEL-Series Printer</source>
+        <translation>ZELシリーズ プリンターの設定</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Setting...</source>
+        <translation>変更...</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>種類 :</translation>
+    </message>
+    <message>
+        <source>Output :</source>
+        <translation>出力先 :</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Version Info ZelIpSetting</source>
+        <translation>バージョン情報 ZelIpSetting</translation>
+    </message>
+    <message>
+        <source>ZelIpSetting, Version 1.0</source>
+        <translation>ZelIpSetting バージョン 1.0</translation>
+    </message>
+    <message>
+        <source>For ZEL-Series braille printers</source>
+        <translation>ZELシリーズ点字プリンター用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Port settings</source>
+        <translation>ポートの設定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Output directly to port :</source>
+        <translation>ポートへ直接出力 :</translation>
+    </message>
+    <message>
+        <source>Output to printer driver :</source>
+        <translation>ドライバーへ出力 :</translation>
+    </message>
+    <message>
+        <source>Output type :</source>
+        <translation>出力方法 :</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Ask your administrator for read and write access to %1 (a udev rule can grant it).</source>
+        <translation>%1 への読み書きの権限を管理者に依頼してください (udev ルールで許可できます)。</translation>
+    </message>
+    <message>
+        <source>Add your user to the group %1 (sudo usermod -aG %1 &quot;$USER&quot;), then log in again.</source>
+        <translation>ユーザーをグループ %1 に追加し (sudo usermod -aG %1 &quot;$USER&quot;)、ログインし直してください。</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is not available (%2), and brltty, the braille display driver, is running: it may have claimed the adapter as a braille display.</source>
+        <translation>USB シリアルアダプター %1 を使用できません (%2)。点字ディスプレイのドライバー brltty が動作しており、このアダプターを点字ディスプレイとして使用している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Tell brltty to leave this adapter alone: set braille-driver in /etc/brltty.conf to the driver of your braille display instead of auto, or turn off the line of brltty&apos;s udev rule that names this adapter&apos;s USB vendor and product id; then unplug the adapter and plug it in again.</source>
+        <translation>brltty がこのアダプターを使わないようにしてください: /etc/brltty.conf の braille-driver を auto ではなくお使いの点字ディスプレイのドライバーにするか、brltty の udev ルールのうちこのアダプターの USB ベンダー ID と製品 ID を含む行を無効にします。その後、アダプターを抜いて差し直してください。</translation>
+    </message>
+    <message>
+        <source>There is no port &quot;%1&quot; (%2).</source>
+        <translation>ポート「%1」はありません (%2)。</translation>
+    </message>
+    <message>
+        <source>No permission to use the port %1 (%2).</source>
+        <translation>ポート %1 を使用する権限がありません (%2)。</translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program. Close that program and try again.</source>
+        <translation>ポート %1 は別のプログラムが使用中です。そのプログラムを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a port.</source>
+        <translation>「%1」はフォルダーで、ポートではありません。</translation>
+    </message>
+    <message>
+        <source>The port %1 does not respond (%2): the device may have been unplugged or hung up. Connect it again, then try again.</source>
+        <translation>ポート %1 が応答しません (%2)。装置が抜かれたか、回線が切れた可能性があります。接続し直してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot open the port %1 (%2).</source>
+        <translation>ポート %1 を開けません (%2)。</translation>
+    </message>
+    <message>
+        <source>The frame did not leave %1 within %2 seconds: the printer may be holding the line (XOFF), switched off or disconnected. Check the printer and its cable, then try again.</source>
+        <translation>%2 秒以内に %1 からフレームを送信できませんでした。プリンターが回線を止めている (XOFF)、電源が切れている、または接続されていない可能性があります。プリンターとケーブルを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Writing to %1 failed (%2). Check the printer and its cable, then try again.</source>
+        <translation>%1 への書き込みに失敗しました (%2)。プリンターとケーブルを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot reach the print server for %1 (%2). Check that CUPS is running.</source>
+        <translation>%1 の印刷サーバーに接続できません (%2)。CUPS が動作しているか確認してください。</translation>
+    </message>
+    <message>
+        <source>There is no printer &quot;%1&quot;.</source>
+        <translation>プリンター「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs. Let it accept them with &quot;cupsaccept %1&quot;, then try again.</source>
+        <translation>プリンター %1 はジョブを受け付けていません。&quot;cupsaccept %1&quot; で受け付けるようにしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot print to %1 (%2).</source>
+        <translation>%1 に印刷できません (%2)。</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not take raw data, and the frame must reach the printer unchanged. Send it directly to the printer&apos;s port instead.</source>
+        <translation>プリンター %1 は raw データを受け付けませんが、フレームはそのままプリンターに届く必要があります。代わりにプリンターのポートへ直接送信してください。</translation>
+    </message>
+    <message>
+        <source>The print server did not take the frame for %1 (%2). Check the printer with &quot;lpstat -p %1&quot;, then try again.</source>
+        <translation>印刷サーバーが %1 宛てのフレームを受け付けませんでした (%2)。&quot;lpstat -p %1&quot; でプリンターを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot read the line settings of %1 (%2). Check that it is a serial port.</source>
+        <translation>%1 の回線設定を読み取れません (%2)。シリアルポートであるか確認してください。</translation>
+    </message>
+    <message>
+        <source>The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with XON/XOFF (%2). Check that it is a serial port that supports these settings.</source>
+        <translation>ポート %1 は 9600 ボー、データ 8 ビット、パリティなし、ストップ 1 ビット、XON/XOFF を受け付けません (%2)。これらの設定に対応したシリアルポートか確認してください。</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 をロックできません</translation>
+    </message>
+    <message>
+        <source>cannot get exclusive use of %1</source>
+        <translation>%1 を占有できません</translation>
+    </message>
+    <message>
+        <source>cannot read the line settings of %1</source>
+        <translation>%1 の回線設定を読み取れません</translation>
+    </message>
+    <message>
+        <source>cannot apply the line settings to %1</source>
+        <translation>%1 に回線設定を適用できません</translation>
+    </message>
+    <message>
+        <source>cannot read back the line settings of %1</source>
+        <translation>%1 の回線設定を読み戻せません</translation>
+    </message>
+    <message>
+        <source>%1 did not take all of 9600 baud 8N1 raw with XON/XOFF</source>
+        <translation>%1 は 9600 ボー 8N1 raw XON/XOFF の一部を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>cannot write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot send to the printer %1</source>
+        <translation>プリンター %1 に送信できません</translation>
+    </message>
+    <message>
+        <source>cannot use the printer %1</source>
+        <translation>プリンター %1 を使用できません</translation>
+    </message>
+    <message>
+        <source>cannot create a job on %1</source>
+        <translation>%1 にジョブを作成できません</translation>
+    </message>
+    <message>
+        <source>cannot start the document on %1</source>
+        <translation>%1 で文書を開始できません</translation>
+    </message>
+    <message>
+        <source>cannot send the document to %1</source>
+        <translation>%1 に文書を送信できません</translation>
+    </message>
+    <message>
+        <source>the print server refused the document for %1</source>
+        <translation>印刷サーバーが %1 宛ての文書を拒否しました</translation>
+    </message>
+    <message>
+        <source>the job waits until the queue is resumed (cupsenable %1)</source>
+        <translation>キューが再開されるまでジョブは待機します (cupsenable %1)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,13 @@
+// The window's language: the desktop session's (QLocale::system(), from
+// LC_ALL, LC_MESSAGES or LANG), English where no translation exists.
+#pragma once
+
+class QLocale;
+
+class Translations {
+public:
+    // Installs the program's translation for locale and Qt's own (the
+    // standard buttons and context menus) on the running application.
+    // Returns whether the program's own was found; English needs none.
+    static bool Install(const QLocale& locale);
+};
