@@ -81,7 +81,7 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     </message>
     <message>
         <source>Use DHCP</source>
-        <translation>DHCP verwenden</translation>
+        <translation>DHCP nutzen</translation>
     </message>
     <message>
         <source>Setting for ZEL-Series Printer</source>

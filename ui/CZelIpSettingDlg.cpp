@@ -81,6 +81,8 @@ void CZelIpSettingDlg::PlacePages()
                      QSize(tabControl->width() - kPageWidthInset, tabControl->height() - kPageHeightInset));
     ipPage.setGeometry(page);
     soundPage.setGeometry(page);
+    DialogBuilder::KeepInside(ipPage);
+    DialogBuilder::KeepInside(soundPage);
 }
 
 bool CZelIpSettingDlg::focusNextPrevChild(bool next)

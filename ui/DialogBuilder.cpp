@@ -146,6 +146,15 @@ DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialo
     return DialogControls(window, dialogTemplate.id);
 }
 
+void DialogBuilder::KeepInside(QWidget& window)
+{
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int overflow = control->geometry().right() - window.rect().right();
+        if (overflow > 0)
+            control->move(std::max(0, control->x() - overflow), control->y());
+    }
+}
+
 QRect DialogBuilder::ToPixels(const QFont& font, const QRect& dialogUnits)
 {
     const QFontMetrics metrics(font);

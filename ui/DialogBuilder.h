@@ -22,6 +22,11 @@ public:
     // of the character height.
     static QRect ToPixels(const QFont& font, const QRect& dialogUnits);
 
+    // Moves each control of window that reaches past its right edge back
+    // inside, as far as the control's width allows: a page narrower than
+    // its template, in a font wider than the template's.
+    static void KeepInside(QWidget& window);
+
 private:
     static QFont TemplateFont(const DialogTemplate& dialogTemplate);
     static QWidget* CreateControl(QWidget& window, const ControlTemplate& control);

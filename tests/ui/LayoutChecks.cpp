@@ -1,5 +1,13 @@
 #include "tests/ui/LayoutChecks.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,6 +24,47 @@ QRect NeededPart(const QWidget& control)
     return {control.pos(), control.size().boundedTo(hint)};
 }
 
+QString Describe(const QWidget& control)
+{
+    return QString("%1 %2").arg(control.metaObject()->className(), control.objectName());
+}
+
+QString TextOf(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    return {};
+}
+
+// Where the style draws a control's text: beside a check box's or radio
+// button's indicator, inside a push button's margins, inside a label's frame.
+QRect TextArea(const QWidget& control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    if (button == nullptr)
+        return control.contentsRect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (const auto* push = qobject_cast<const QPushButton*>(button); push && push->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+// Controls whose text or input area another control's text must not cover.
+bool IsControl(const QWidget& widget)
+{
+    return !TextOf(widget).isEmpty() || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget);
+}
+
 } // namespace
 
 void ExpectControlsInside(const QWidget& window)
@@ -28,5 +77,25 @@ void ExpectControlsInside(const QWidget& window)
             << control->metaObject()->className() << " " << control->objectName().toStdString() << " needs "
             << needed.x() << "," << needed.y() << " " << needed.width() << "x" << needed.height() << " in "
             << window.metaObject()->className() << " of " << window.width() << "x" << window.height();
+    }
+}
+
+void ExpectTextsFit(const QWidget& window)
+{
+    const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : children) {
+        const QString text = TextOf(*control);
+        if (!control->isVisibleTo(&window) || text.isEmpty())
+            continue;
+        const int needed = control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+        EXPECT_LE(needed, TextArea(*control).width())
+            << Describe(*control).toStdString() << " cuts off \"" << text.toStdString() << "\"";
+        for (const QWidget* other : children) {
+            if (other == control || !other->isVisibleTo(&window) || !IsControl(*other))
+                continue;
+            EXPECT_FALSE(NeededPart(*control).intersects(NeededPart(*other)))
+                << Describe(*control).toStdString() << " \"" << text.toStdString() << "\" runs into "
+                << Describe(*other).toStdString();
+        }
     }
 }

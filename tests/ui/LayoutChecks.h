@@ -7,3 +7,8 @@ class QWidget;
 // hint, where its place is larger) inside the window, so that no text is
 // cut off at the window's edge.
 void ExpectControlsInside(const QWidget& window);
+
+// Every text of window's controls shows whole in the part of the control
+// where its style draws it, measured with the control's own font, and no
+// control's text runs into another control.
+void ExpectTextsFit(const QWidget& window);

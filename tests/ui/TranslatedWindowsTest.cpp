@@ -1,0 +1,232 @@
+// The windows in the session's language: CTest runs these under
+// LANG=ja_JP.UTF-8 and LANG=de_DE.UTF-8. Every text a person can see or
+// hear is translated, and every text fits its control.
+#include "tests/ui/LayoutChecks.h"
+#include "tests/ui/MainWindowDriver.h"
+#include "tests/ui/NextModal.h"
+#include "tests/ui/QtPrinters.h"
+
+#include "ui/CAboutDlg.h"
+#include "ui/CPortSettingDlg.h"
+#include "ui/MessageBox.h"
+#include "ui/Translations.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A port that does not exist: choosing it is allowed, sending to it fails.
+const char kMissingPort[] = "/nonexistent/ttyZEL";
+
+DestinationSources OneMissingPort()
+{
+    return {[] { return DestinationList{true, {kMissingPort}, {}}; }, [] { return DestinationList{true, {}, {}}; }};
+}
+
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+// Texts that read the same in a translation, and why.
+struct SameAsEnglish {
+    QLocale::Language language; // AnyLanguage: every language
+    const char* text;
+};
+const SameAsEnglish kSameAsEnglish[] = {
+    {QLocale::AnyLanguage, "OK"},           // the button's word in German and Japanese too
+    {QLocale::German, "ZelIpSetting, Version 1.0"},
+};
+
+// Latin words a Japanese window keeps: the product and series name and
+// the technical terms written so in Japanese.
+const QStringList kLatinInJapanese = {"ZelIpSetting", "ZEL", "IP", "DHCP", "OK"};
+
+void AddTexts(const QWidget& widget, QList<ShownText>& texts)
+{
+    const QString where = QString("%1 %2").arg(widget.metaObject()->className(), widget.objectName());
+    auto add = [&](const QString& text) {
+        // A menu entry's shortcut is Qt's key name, not a word.
+        const QString words = text.section('\t', 0, 0);
+        if (!words.isEmpty())
+            texts.append({where, words});
+    };
+    if (widget.isWindow())
+        add(widget.windowTitle());
+    add(widget.accessibleName());
+    add(widget.accessibleDescription());
+    add(widget.toolTip());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        add(label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        add(button->text());
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
+        add(box->title());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        add(edit->placeholderText());
+    if (const auto* bar = qobject_cast<const QTabBar*>(&widget)) {
+        for (int i = 0; i < bar->count(); ++i)
+            add(bar->tabText(i));
+    }
+    for (const QAction* action : widget.actions())
+        add(action->text());
+}
+
+void AddWindowTexts(const QWidget& window, QList<ShownText>& texts)
+{
+    AddTexts(window, texts);
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        AddTexts(*child, texts);
+}
+
+// Runs action on the next modal window of className, opened by open.
+void OnNextModal(const char* className, const std::function<void()>& open, const NextModal::Action& action)
+{
+    const NextModal modal(className, action);
+    open();
+    EXPECT_TRUE(modal.Seen()) << "no " << className << " appeared";
+}
+
+// Every text of every window, menu and message of the program, in the
+// language of the translations installed at the time.
+QList<ShownText> ShownTexts()
+{
+    QList<ShownText> texts;
+    MainWindowDriver driver(OneMissingPort());
+    EXPECT_TRUE(driver.Open());
+    AddWindowTexts(driver.window, texts);
+
+    OnNextModal("QMenu", [&] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); },
+                [&](QWidget& menu) {
+                    AddWindowTexts(menu, texts);
+                    menu.close();
+                });
+    const std::unique_ptr<QMenu> fieldMenu(driver.window.findChild<QLineEdit*>("IDC_IP_1")->createStandardContextMenu());
+    AddWindowTexts(*fieldMenu, texts);
+
+    AddWindowTexts(CPortSettingDlg(&driver.window, OneMissingPort()), texts);
+    AddWindowTexts(CAboutDlg(&driver.window), texts);
+
+    // Each message: no destination, a bad octet, the display notice, a
+    // failed send.
+    driver.controls.set->click();
+    driver.ChooseDestination(1, kMissingPort);
+    driver.controls.set->click();
+    driver.controls.display->click();
+    EXPECT_EQ(driver.messages.size(), 4);
+    for (const QString& message : driver.messages)
+        texts.append({"message", message});
+
+    // A real message box, for its title and Qt's own button.
+    MessageBox::SetHook({});
+    OnNextModal("QMessageBox", [&] { MessageBox::Show(driver.messages.value(0)); },
+                [&](QWidget& box) {
+                    AddWindowTexts(box, texts);
+                    static_cast<QMessageBox&>(box).accept();
+                });
+    return texts;
+}
+
+bool MaySameAsEnglish(const QString& text)
+{
+    // Full stops are no words.
+    if (!text.contains(QRegularExpression("[A-Za-z]")))
+        return true;
+    for (const SameAsEnglish& same : kSameAsEnglish) {
+        if ((same.language == QLocale::AnyLanguage || same.language == QLocale::system().language()) &&
+            text == same.text)
+            return true;
+    }
+    return false;
+}
+
+// Latin words left in a Japanese text, mnemonics aside.
+QStringList LatinWords(QString text)
+{
+    text.remove(QRegularExpression(R"(\(&.\))"));
+    QStringList words;
+    QRegularExpressionMatchIterator found = QRegularExpression("[A-Za-z]{2,}").globalMatch(text);
+    while (found.hasNext()) {
+        const QString word = found.next().captured();
+        if (!kLatinInJapanese.contains(word))
+            words << word;
+    }
+    return words;
+}
+
+class TranslatedWindowsTest : public ::testing::Test {
+protected:
+    // The English texts first, then the session's language for every test.
+    static void SetUpTestSuite()
+    {
+        english = ShownTexts();
+        installed = Translations::Install(QLocale::system());
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(installed) << "no translation for " << QLocale::system().name().toStdString()
+                               << ": run under LANG=ja_JP.UTF-8 or LANG=de_DE.UTF-8";
+    }
+
+    static inline QList<ShownText> english;
+    static inline bool installed = false;
+};
+
+TEST_F(TranslatedWindowsTest, NoEnglishTextIsLeftButTheProductName)
+{
+    QSet<QString> englishTexts;
+    for (const ShownText& shown : english)
+        englishTexts.insert(shown.text);
+    const QList<ShownText> translated = ShownTexts();
+
+    // The same places show text in both languages, and there are many.
+    EXPECT_EQ(translated.size(), english.size());
+    EXPECT_GT(translated.size(), 50);
+    const bool japanese = QLocale::system().language() == QLocale::Japanese;
+    for (const ShownText& shown : translated) {
+        SCOPED_TRACE(shown.where.toStdString() + ": " + shown.text.toStdString());
+        // The program's name, the message boxes' title.
+        if (shown.text == QCoreApplication::applicationName())
+            continue;
+        if (englishTexts.contains(shown.text)) {
+            EXPECT_TRUE(MaySameAsEnglish(shown.text)) << "left in English";
+        }
+        if (japanese) {
+            EXPECT_EQ(LatinWords(shown.text), QStringList()) << "English words in Japanese";
+        }
+    }
+}
+
+TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
+{
+    MainWindowDriver driver(OneMissingPort());
+    ASSERT_TRUE(driver.Open());
+    CPortSettingDlg portSettings(&driver.window, OneMissingPort());
+    CAboutDlg about(&driver.window);
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"main window", &driver.window},  {"IP page", &driver.window.ipPage}, {"Sound page", &driver.window.soundPage},
+        {"Port settings", &portSettings}, {"About", &about},
+    };
+    for (const auto& [what, window] : windows) {
+        SCOPED_TRACE(what);
+        window->ensurePolished();
+        ExpectControlsInside(*window);
+        ExpectTextsFit(*window);
+    }
+}
+
+} // namespace
