@@ -61,5 +61,13 @@ private:
     void OnTabSelChange();
     void SendFrame(const CommandFrame& frame);
 
+    void AddKeyboardWays();
+    void NameForScreenReaders();
+    // F6 and Shift+F6: into the current page, or back out of it.
+    void SwitchPane();
+    void RememberPushButton(QWidget* focus);
+
     DestinationSources sources;
+    // Where the focus goes back to out of a page.
+    QPushButton* lastPushButton = nullptr;
 };
