@@ -85,10 +85,10 @@ void CZelIpSettingDlg::AddKeyboardWays()
 {
     auto* next = new QShortcut(this);
     next->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    connect(next, &QShortcut::activated, this, [this] { tabControl->SelectNext(true); });
+    connect(next, &QShortcut::activated, this, [this] { SelectNextTab(true); });
     auto* previous = new QShortcut(this);
     previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
-    connect(previous, &QShortcut::activated, this, [this] { tabControl->SelectNext(false); });
+    connect(previous, &QShortcut::activated, this, [this] { SelectNextTab(false); });
     auto* pane = new QShortcut(this);
     pane->setKeys({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
@@ -105,11 +105,18 @@ void CZelIpSettingDlg::NameForScreenReaders()
     soundPage.setAccessibleName(tabControl->TabBar()->tabText(1));
 }
 
+void CZelIpSettingDlg::SelectNextTab(bool forward)
+{
+    // The page about to be hidden must not leave the focus to chance.
+    if (FocusInPage())
+        FocusLastPushButton();
+    tabControl->SelectNext(forward);
+}
+
 void CZelIpSettingDlg::SwitchPane()
 {
-    QWidget* focus = focusWidget();
-    if (focus && (ipPage.isAncestorOf(focus) || soundPage.isAncestorOf(focus))) {
-        (lastPushButton->isEnabled() ? lastPushButton : controls.exit)->setFocus(Qt::ShortcutFocusReason);
+    if (FocusInPage()) {
+        FocusLastPushButton();
         return;
     }
     switch (tabControl->GetCurSel()) {
@@ -122,6 +129,17 @@ void CZelIpSettingDlg::SwitchPane()
     default:
         break;
     }
+}
+
+bool CZelIpSettingDlg::FocusInPage() const
+{
+    const QWidget* focus = focusWidget();
+    return focus && (ipPage.isAncestorOf(focus) || soundPage.isAncestorOf(focus));
+}
+
+void CZelIpSettingDlg::FocusLastPushButton()
+{
+    (lastPushButton->isEnabled() ? lastPushButton : controls.exit)->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CZelIpSettingDlg::RememberPushButton(QWidget* focus)

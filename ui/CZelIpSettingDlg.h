@@ -63,8 +63,11 @@ private:
 
     void AddKeyboardWays();
     void NameForScreenReaders();
+    void SelectNextTab(bool forward);
     // F6 and Shift+F6: into the current page, or back out of it.
     void SwitchPane();
+    bool FocusInPage() const;
+    void FocusLastPushButton();
     void RememberPushButton(QWidget* focus);
 
     DestinationSources sources;

@@ -76,11 +76,13 @@ def application():
 
 
 def walk(node, depth=0):
+    """The node and what of it is on screen: hidden pages are not read."""
     if node is None or depth > 12:
         return
     yield node
     for child in node:
-        yield from walk(child, depth + 1)
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            yield from walk(child, depth + 1)
 
 
 def states(node):
@@ -90,7 +92,7 @@ def states(node):
 def find(role, name):
     app = application()
     for node in walk(app):
-        if node.getRoleName() == role and node.name == name and states(node).contains(pyatspi.STATE_SHOWING):
+        if node.getRoleName() == role and node.name == name:
             return node
     return None
 

@@ -15,6 +15,7 @@
 
 #include "res/ResourceIds.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,8 @@ void ExpectReadable(QWidget& window, const std::map<QWidget*, QWidget*>& caption
 {
     int focusable = 0;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->focusPolicy() == Qt::NoFocus || control->window() != &window)
+        // A control that hands its focus on is read through the one it hands it to.
+        if (control->focusPolicy() == Qt::NoFocus || control->window() != &window || control->focusProxy())
             continue;
         SCOPED_TRACE(Describe(control));
         ++focusable;
@@ -84,8 +86,9 @@ void ExpectReadable(QWidget& window, const std::map<QWidget*, QWidget*>& caption
         EXPECT_NE(iface->role(), QAccessible::NoRole);
         EXPECT_NE(iface->role(), QAccessible::Client);
         EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
-        if (const auto caption = captions.find(control); caption != captions.end())
+        if (const auto caption = captions.find(control); caption != captions.end()) {
             EXPECT_TRUE(HasLabel(control, caption->second));
+        }
     }
     EXPECT_GT(focusable, 0);
 }
@@ -220,6 +223,16 @@ QAccessibleInterface* Target(QObject* control, int tab)
     return tab < 0 ? iface : iface->child(tab);
 }
 
+// Qt presses a push button for a screen reader as a click shown on screen:
+// down at once, clicked when it comes up again.
+void DoAction(QObject* control, int tab, const QString& name)
+{
+    Target(control, tab)->actionInterface()->doAction(name);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button || !button->isDown(); }, kWindowWaitMs))
+        << "the button stayed down";
+}
+
 TEST_F(MainWindowActionTest, EveryActionOfAButtonTabOrBoxDoesWhatAClickDoes)
 {
     using D = MainWindowDriver;
@@ -287,7 +300,7 @@ TEST_F(MainWindowActionTest, EveryActionOfAButtonTabOrBoxDoesWhatAClickDoes)
             ASSERT_NO_FATAL_FAILURE(Restart());
             QObject* control = c.prepare(*driver);
             const NextModal dialog("CPortSettingDlg", [](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
-            Target(control, c.tab)->actionInterface()->doAction(name);
+            DoAction(control, c.tab, name);
             if (name == QAccessibleActionInterface::setFocusAction()) {
                 EXPECT_EQ(QApplication::focusWidget(), control);
                 continue;
@@ -312,7 +325,7 @@ TEST_F(MainWindowActionTest, ExitPressedEndsTheWindow)
     ASSERT_NO_FATAL_FAILURE(Restart());
     driver->window.hide();
     const int result = driver->Exec([&] {
-        Accessible(driver->controls.exit)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        DoAction(driver->controls.exit, -1, QAccessibleActionInterface::pressAction());
     });
     EXPECT_EQ(result, QDialog::Accepted);
 }
@@ -359,6 +372,7 @@ TEST(PortSettingActionTest, EveryActionOfItsButtonsDoesWhatAClickDoes)
         SCOPED_TRACE(c.what);
         const QStringList names = [&] {
             PortSettingDlgDriver d(Sources());
+            EXPECT_TRUE(d.Open());
             return Accessible(c.prepare(d))->actionInterface()->actionNames();
         }();
         ASSERT_FALSE(names.isEmpty());
@@ -367,7 +381,7 @@ TEST(PortSettingActionTest, EveryActionOfItsButtonsDoesWhatAClickDoes)
             PortSettingDlgDriver d(Sources());
             ASSERT_TRUE(d.Open());
             QWidget* control = c.prepare(d);
-            Accessible(control)->actionInterface()->doAction(name);
+            DoAction(control, -1, name);
             if (name == QAccessibleActionInterface::setFocusAction())
                 EXPECT_EQ(QApplication::focusWidget(), control);
             else
@@ -387,7 +401,7 @@ TEST(AboutActionTest, OkPressedClosesTheBox)
     EXPECT_TRUE(names.contains(QAccessibleActionInterface::pressAction()));
     about.show();
     ASSERT_TRUE(Activated(about));
-    Accessible(about.controls.ok)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    DoAction(about.controls.ok, -1, QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }

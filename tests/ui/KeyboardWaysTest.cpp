@@ -44,7 +44,7 @@ std::string NameOf(const QWidget* widget)
 }
 
 class MainWindowKeysTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Restart()); }
 
     void Restart()
@@ -81,15 +81,31 @@ TEST_F(MainWindowKeysTest, CtrlTabAndCtrlPageKeysSwitchTabsFromAnywhere)
     const Key backward[] = {{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
                             {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
                             {Qt::Key_PageUp, Qt::ControlModifier}};
+    // Where the focus starts, and where it is after leaving the IP page and
+    // coming back: a page that is hidden leaves it on the last push button.
     struct Start {
         const char* what;
         std::function<void(MainWindowKeysTest&)> focus;
+        std::function<QWidget*(MainWindowKeysTest&)> after;
     };
+    const auto same = [](MainWindowKeysTest&) -> QWidget* { return Focus(); };
+    const auto set = [](MainWindowKeysTest& t) -> QWidget* { return t.driver->controls.set; };
     const Start starts[] = {
-        {"on Exit", [](MainWindowKeysTest&) {}},
-        {"in an octet field", [](MainWindowKeysTest& t) { Click(t.Field(IDC_MASK_2)); }},
-        {"on Use DHCP", [](MainWindowKeysTest& t) { t.UseDhcp()->setFocus(); }},
-        {"on the tabs", [](MainWindowKeysTest& t) { t.driver->ClickTab(0); }},
+        {"on Exit", [](MainWindowKeysTest&) {}, same},
+        {"on Set", [](MainWindowKeysTest& t) { t.driver->controls.set->setFocus(); }, same},
+        {"in an octet field after Set",
+         [](MainWindowKeysTest& t) {
+             t.driver->controls.set->setFocus();
+             Click(t.Field(IDC_MASK_2));
+         },
+         set},
+        {"on Use DHCP after Set",
+         [](MainWindowKeysTest& t) {
+             t.driver->controls.set->setFocus();
+             t.UseDhcp()->setFocus();
+         },
+         set},
+        {"on the tabs", [](MainWindowKeysTest& t) { t.driver->ClickTab(0); }, same},
     };
     for (const Start& start : starts) {
         for (const auto& keys : {std::make_pair(true, std::vector<Key>(std::begin(forward), std::end(forward))),
@@ -99,13 +115,13 @@ TEST_F(MainWindowKeysTest, CtrlTabAndCtrlPageKeysSwitchTabsFromAnywhere)
                              (keys.first ? " forward" : " backward"));
                 ASSERT_NO_FATAL_FAILURE(Restart());
                 start.focus(*this);
-                QWidget* before = Focus();
+                QWidget* after = start.after(*this);
                 const QString fieldText = Field(IDC_MASK_2)->text();
                 driver->Press(key.key, key.modifiers);
                 ExpectTab(1);
                 driver->Press(key.key, key.modifiers);
                 ExpectTab(0);
-                EXPECT_EQ(Focus(), before) << NameOf(Focus());
+                EXPECT_EQ(Focus(), after) << NameOf(Focus());
                 EXPECT_EQ(Field(IDC_MASK_2)->text(), fieldText);
             }
         }
@@ -158,7 +174,7 @@ TEST_F(MainWindowKeysTest, F6LeadsToTheChosenSoundAndArrowsChooseTheOther)
     EXPECT_EQ(Focus(), driver->controls.exit) << NameOf(Focus());
     driver->Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), Sound()) << "the chosen radio button";
-    driver->Press(Qt::Key_Up);
+    driver->Press(Qt::Key_Left);
     EXPECT_TRUE(Buzzer()->isChecked());
     EXPECT_FALSE(Sound()->isChecked());
 }
