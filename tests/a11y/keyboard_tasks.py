@@ -228,6 +228,8 @@ def choose_destination(mnemonic, list_name, item_key, item):
     keys("Return")
     setting = expect_focus("push button", "Setting...")
     wait_for("the destination in the description of Setting...", lambda: item in focused().description)
+    shown = wait_for(f"'{item}' shown in the main window", lambda: find("label", item))
+    expect("caption of the destination shown", label_of(shown), "Output :")
     print(f"ok  chose {item}: {setting.description!r}")
 
 
@@ -251,7 +253,6 @@ def run_tasks(port, queue):
     keys("F6")
     field = expect_focus("text", "IP address, octet 1")
     expect("description of the first octet", field.description, "0 to 255")
-    expect("caption of the first octet", label_of(field), "IP address :")
     type_text("192168")
     expect_focus("text", "IP address, octet 3")
     type_text("0.10.255255255")
