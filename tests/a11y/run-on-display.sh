@@ -9,7 +9,11 @@ set -euo pipefail
 here=$(mktemp -d)
 pids=()
 stop() {
-    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+    # The window manager first, so that it does not see its display go.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
     rm -rf "$here"
 }
 trap stop EXIT

@@ -6,6 +6,7 @@
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/OctetField.h"
 #include "tests/ui/PortSettingDlgDriver.h"
+#include "tests/ui/WindowWaits.h"
 
 #include "ui/DigitLineEdit.h"
 #include "ui/SortedComboBox.h"
@@ -190,11 +191,11 @@ TEST_F(MainWindowKeysTest, AltUTogglesUseDhcpFromAnywhereOnTheIpTab)
         ASSERT_NO_FATAL_FAILURE(Restart());
         focus(*this);
         driver->Press(Qt::Key_U, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return UseDhcp()->isChecked(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return UseDhcp()->isChecked(); }, kWindowWaitMs));
         EXPECT_FALSE(Field(IDC_IP_1)->isEnabled());
         EXPECT_EQ(Field(IDC_IP_3)->text(), "");
         driver->Press(Qt::Key_U, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !UseDhcp()->isChecked(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !UseDhcp()->isChecked(); }, kWindowWaitMs));
         EXPECT_TRUE(Field(IDC_IP_1)->isEnabled());
     }
 }
