@@ -28,6 +28,8 @@ PROGRAM, ZELCTL = sys.argv[1], sys.argv[2]
 WAIT_S = 30.0
 TITLE = "Setting for ZEL-Series Printer"
 APP_NAME = os.path.basename(PROGRAM)
+# What CTest counts as skipped: a machine without what the test stands on.
+SKIPPED = 77
 
 
 class TaskFailed(Exception):
@@ -307,11 +309,23 @@ def run_tasks(port, queue):
     keys("Escape")
 
 
+def cannot_stand_in():
+    """Why no pseudo-terminal can stand in for a port here, or None."""
+    if first_port() is None:
+        return "this machine lists no serial or printer port for a pseudo-terminal to stand in for"
+    probe = subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "true"],
+                           capture_output=True, text=True)
+    if probe.returncode != 0:
+        return f"no user and mount namespace for the program: {probe.stderr.strip()}"
+    return None
+
+
 def main():
+    reason = cannot_stand_in()
+    if reason:
+        print(f"SKIPPED: {reason}")
+        return SKIPPED
     device = first_port()
-    if device is None:
-        print("this machine lists no serial or printer port to stand a pseudo-terminal in for")
-        return 1
     port = Port(device)
     queue = Queue()
     program = start(port)
