@@ -23,6 +23,10 @@
         <source>Please input range(0-255)</source>
         <translation>Bitte geben Sie einen Wert von 0 bis 255 ein.</translation>
     </message>
+    <message>
+        <source>0 to 255</source>
+        <translation>0 bis 255</translation>
+    </message>
 </context>
 <context>
     <name>CZelIpSettingDlg</name>
@@ -64,6 +68,14 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>failled</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Druckereinstellungen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>
@@ -78,10 +90,6 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>GW address :</source>
         <translation>Gateway :</translation>
-    </message>
-    <message>
-        <source>Use DHCP</source>
-        <translation>DHCP nutzen</translation>
     </message>
     <message>
         <source>Setting for ZEL-Series Printer</source>
@@ -140,14 +148,6 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Output directly to port :</source>
-        <translation>Direkt an Anschluss :</translation>
-    </message>
-    <message>
-        <source>Output to printer driver :</source>
-        <translation>Über Druckertreiber :</translation>
-    </message>
-    <message>
         <source>Output type :</source>
         <translation>Ausgabeart :</translation>
     </message>
@@ -158,6 +158,22 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>Sound</source>
         <translation>Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Use DHCP</source>
+        <translation>&amp;DHCP nutzen</translation>
+    </message>
+    <message>
+        <source>ZelIpSetting</source>
+        <translation>ZelIpSetting</translation>
+    </message>
+    <message>
+        <source>Output &amp;directly to port :</source>
+        <translation>&amp;Direkt an Anschluss :</translation>
+    </message>
+    <message>
+        <source>Output to &amp;printer driver :</source>
+        <translation>&amp;Über Druckertreiber :</translation>
     </message>
 </context>
 <context>
@@ -301,6 +317,13 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>the job waits until the queue is resumed (cupsenable %1)</source>
         <translation>der Auftrag wartet, bis die Warteschlange fortgesetzt wird (cupsenable %1)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,10 @@
         <source>Please input range(0-255)</source>
         <translation>0～255の範囲で入力してください</translation>
     </message>
+    <message>
+        <source>0 to 255</source>
+        <translation>0～255</translation>
+    </message>
 </context>
 <context>
     <name>CZelIpSettingDlg</name>
@@ -64,6 +68,14 @@ Please check the 7-segment display.</source>
         <source>failled</source>
         <translation>失敗しました</translation>
     </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>プリンターの設定</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>
@@ -78,10 +90,6 @@ Please check the 7-segment display.</source>
     <message>
         <source>GW address :</source>
         <translation>ゲートウェイ :</translation>
-    </message>
-    <message>
-        <source>Use DHCP</source>
-        <translation>DHCPを使用</translation>
     </message>
     <message>
         <source>Setting for ZEL-Series Printer</source>
@@ -140,14 +148,6 @@ Please check the 7-segment display.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Output directly to port :</source>
-        <translation>ポートへ直接出力 :</translation>
-    </message>
-    <message>
-        <source>Output to printer driver :</source>
-        <translation>ドライバーへ出力 :</translation>
-    </message>
-    <message>
         <source>Output type :</source>
         <translation>出力方法 :</translation>
     </message>
@@ -158,6 +158,22 @@ Please check the 7-segment display.</source>
     <message>
         <source>Sound</source>
         <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>&amp;Use DHCP</source>
+        <translation>DHCPを使用(&amp;U)</translation>
+    </message>
+    <message>
+        <source>ZelIpSetting</source>
+        <translation>ZelIpSetting</translation>
+    </message>
+    <message>
+        <source>Output &amp;directly to port :</source>
+        <translation>ポートへ直接出力(&amp;D) :</translation>
+    </message>
+    <message>
+        <source>Output to &amp;printer driver :</source>
+        <translation>ドライバーへ出力(&amp;P) :</translation>
     </message>
 </context>
 <context>
@@ -301,6 +317,13 @@ Please check the 7-segment display.</source>
     <message>
         <source>the job waits until the queue is resumed (cupsenable %1)</source>
         <translation>キューが再開されるまでジョブは待機します (cupsenable %1)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 </TS>

@@ -66,7 +66,7 @@ DialogTemplate TabIp()
             controls.push_back({id++, name, Edit, "", FieldX(column), row.fieldY, 23, 13, kTabStop | kDigitsOnly});
         }
     }
-    controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, QT_TRANSLATE_NOOP("DialogTemplate", "Use DHCP"),
+    controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, QT_TRANSLATE_NOOP("DialogTemplate", "&Use DHCP"),
                         232, 15, 48, 10, kTabStop});
     return tabIp;
 }
@@ -83,8 +83,10 @@ const DialogTemplate& MainTemplate()
             {IDC_SETTING, "IDC_SETTING", PushButton, QT_TRANSLATE_NOOP("DialogTemplate", "Setting..."),
              233, 36, 40, 14, kTabStop},
             {IDC_STATIC, nullptr, GroupBox, QT_TRANSLATE_NOOP("DialogTemplate", "Output"), 14, 19, 270, 70, 0},
-            {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "Type :"), 26, 39, 19, 8, 0},
-            {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "Output :"), 26, 63, 24, 8, 0},
+            {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "Type :"),
+             26, 39, 19, 8, 0, IDC_OUTPUT_TYPE},
+            {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "Output :"),
+             26, 63, 24, 8, 0, IDC_OUTPUT_NAME},
             {IDC_OUTPUT_TYPE, "IDC_OUTPUT_TYPE", Label, "", 67, 37, 160, 12, kStaticEdge},
             {IDC_OUTPUT_NAME, "IDC_OUTPUT_NAME", Label, "", 67, 61, 160, 12, kStaticEdge},
             {IDC_SET, "IDC_SET", PushButton, QT_TRANSLATE_NOOP("DialogTemplate", "Set"), 173, 229, 50, 14, kTabStop},
@@ -100,7 +102,7 @@ const DialogTemplate& AboutTemplate()
     static const DialogTemplate about{
         IDD_ABOUTBOX, QT_TRANSLATE_NOOP("DialogTemplate", "Version Info ZelIpSetting"), 170, 62, "MS UI Gothic", 9,
         {
-            {IDC_STATIC, "IDR_MAINFRAME", Icon, "", 14, 14, 20, 20, 0},
+            {IDC_STATIC, "IDR_MAINFRAME", Icon, QT_TRANSLATE_NOOP("DialogTemplate", "ZelIpSetting"), 14, 14, 20, 20, 0},
             {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "ZelIpSetting, Version 1.0"),
              42, 14, 114, 8, 0},
             {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "For ZEL-Series braille printers"),
@@ -122,9 +124,9 @@ const DialogTemplate& PortSettingsTemplate()
              287, 72, 50, 14, kTabStop},
             {IDC_PORT_LIST, "IDC_PORT_LIST", DropDownList, "", 119, 18, 216, 30, kSorted | kTabStop},
             {IDC_DIRECT_PORT, "IDC_DIRECT_PORT", RadioButton,
-             QT_TRANSLATE_NOOP("DialogTemplate", "Output directly to port :"), 20, 18, 93, 10, 0},
+             QT_TRANSLATE_NOOP("DialogTemplate", "Output &directly to port :"), 20, 18, 93, 10, 0},
             {IDC_PRINTER_DRIVER, "IDC_PRINTER_DRIVER", RadioButton,
-             QT_TRANSLATE_NOOP("DialogTemplate", "Output to printer driver :"), 20, 46, 96, 10, 0},
+             QT_TRANSLATE_NOOP("DialogTemplate", "Output to &printer driver :"), 20, 46, 96, 10, 0},
             {IDC_PRINTER_LIST, "IDC_PRINTER_LIST", DropDownList, "", 119, 45, 216, 30, kSorted | kTabStop},
         }};
     return portSettings;
