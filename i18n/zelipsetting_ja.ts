@@ -161,7 +161,7 @@ Please check the 7-segment display.</source>
     </message>
     <message>
         <source>&amp;Use DHCP</source>
-        <translation>DHCPを使用(&amp;U)</translation>
+        <translation>DHCP使用(&amp;U)</translation>
     </message>
     <message>
         <source>ZelIpSetting</source>

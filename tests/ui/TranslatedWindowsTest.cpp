@@ -47,6 +47,7 @@ struct SameAsEnglish {
     const char* text;
 };
 const SameAsEnglish kSameAsEnglish[] = {
+    {QLocale::AnyLanguage, "ZelIpSetting"}, // the product name: the icon's name for screen readers
     {QLocale::AnyLanguage, "OK"},           // the button's word in German and Japanese too
     {QLocale::German, "ZelIpSetting, Version 1.0"},
 };
