@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace zel {
+
 namespace {
 
 QString Text(const char* text)
@@ -163,3 +165,5 @@ QWidget* DialogBuilder::CreateControl(QWidget& window, const ControlTemplate& co
     }
     return nullptr;
 }
+
+} // namespace zel

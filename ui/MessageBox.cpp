@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace zel {
+
 void MessageBox::Show(const QString& text)
 {
     if (CurrentHook()) {
@@ -25,3 +27,5 @@ MessageBox::Hook& MessageBox::CurrentHook()
     static Hook hook;
     return hook;
 }
+
+} // namespace zel

@@ -1,5 +1,7 @@
 #include "ui/ProgramIcon.h"
 
+namespace zel {
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -7,3 +9,5 @@ QIcon ProgramIcon()
         icon.addFile(QStringLiteral(":/icons/zelipsetting-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+} // namespace zel

@@ -1,5 +1,7 @@
 #include "ui/SortedComboBox.h"
 
+namespace zel {
+
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -16,3 +18,5 @@ void SortedComboBox::AddString(const QString& text)
     if (!hadSelection)
         setCurrentIndex(-1);
 }
+
+} // namespace zel

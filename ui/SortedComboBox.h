@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+namespace zel {
+
 class SortedComboBox : public QComboBox {
     Q_OBJECT
 
@@ -14,3 +16,5 @@ public:
     // stays as it was, none included.
     void AddString(const QString& text);
 };
+
+} // namespace zel

@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+namespace zel {
+
 TabControl::TabControl(QWidget* parent)
     : QWidget(parent)
     , bar(new QTabBar(this))
@@ -55,3 +57,5 @@ void TabControl::resizeEvent(QResizeEvent*)
 {
     bar->resize(bar->sizeHint());
 }
+
+} // namespace zel

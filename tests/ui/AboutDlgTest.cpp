@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 const QString kAboutEntry = "Version Info ZelIpSetting(&A)...";
@@ -149,3 +151,5 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -24,6 +24,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace zel::test {
+
 namespace {
 
 TEST(DialogBuilder, CreatesEachControlWithItsIdTextAndKind)
@@ -229,3 +231,5 @@ TEST(TabControl, ReportsOnlyTheUsersSelectionChanges)
 }
 
 } // namespace
+
+} // namespace zel::test
