@@ -1,10 +1,13 @@
 #include "ui/SortedComboBox.h"
 
+#include "ui/AccessibleFactory.h"
+
 namespace zel {
 
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    InstallAccessibleFactory();
 }
 
 void SortedComboBox::AddString(const QString& text)
