@@ -10,6 +10,8 @@
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
 
+namespace zel {
+
 namespace {
 
 using enum ControlKind;
@@ -149,3 +151,5 @@ const DialogTemplate& TabSoundTemplate()
         }};
     return tabSound;
 }
+
+} // namespace zel

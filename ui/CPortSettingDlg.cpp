@@ -12,6 +12,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+using zel::DestinationList;
+using zel::DestinationSources;
+using zel::DialogBuilder;
+using zel::DialogControls;
+using zel::PortSettingsTemplate;
+using zel::SortedComboBox;
+
 namespace {
 
 // What a listing found is offered even when another part of it failed:

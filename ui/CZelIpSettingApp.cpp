@@ -6,6 +6,9 @@
 
 #include <QLocale>
 
+using zel::ProgramIcon;
+using zel::Translations;
+
 CZelIpSettingApp::CZelIpSettingApp(int& argc, char** argv)
     : application(argc, argv)
 {

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace zel {
+
 namespace {
 
 QString Text(const char* text)
@@ -208,3 +210,5 @@ QWidget* DialogBuilder::CreateControl(QWidget& window, const ControlTemplate& co
     }
     return nullptr;
 }
+
+} // namespace zel

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace zel {
+
 namespace {
 
 // The translator lives as long as the application that uses it.
@@ -26,3 +28,5 @@ bool Translations::Install(const QLocale& locale)
     Load(locale, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return Load(locale, "zelipsetting", ":/i18n");
 }
+
+} // namespace zel

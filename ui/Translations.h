@@ -4,6 +4,8 @@
 
 class QLocale;
 
+namespace zel {
+
 class Translations {
 public:
     // Installs the program's translation for locale and Qt's own (the
@@ -11,3 +13,5 @@ public:
     // Returns whether the program's own was found; English needs none.
     static bool Install(const QLocale& locale);
 };
+
+} // namespace zel

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 // A check box wider than its box and caption leaves blank room at its end,
@@ -99,3 +101,5 @@ void ExpectTextsFit(const QWidget& window)
         }
     }
 }
+
+} // namespace zel::test

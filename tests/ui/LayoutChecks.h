@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace zel::test {
+
 // Every visible control of window shows what it needs of itself (its size
 // hint, where its place is larger) inside the window, so that no text is
 // cut off at the window's edge.
@@ -12,3 +14,5 @@ void ExpectControlsInside(const QWidget& window);
 // where its style draws it, measured with the control's own font, and no
 // control's text runs into another control.
 void ExpectTextsFit(const QWidget& window);
+
+} // namespace zel::test

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace zel::test {
+
 namespace {
 
 // A port that does not exist: choosing it is allowed, sending to it fails.
@@ -231,3 +233,5 @@ TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
 }
 
 } // namespace
+
+} // namespace zel::test

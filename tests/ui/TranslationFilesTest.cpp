@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 struct Entry {
@@ -173,3 +175,5 @@ TEST_F(TranslationFilesTest, EveryTemplateTextIsMarkedForTranslation)
 }
 
 } // namespace
+
+} // namespace zel::test

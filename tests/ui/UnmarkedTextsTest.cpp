@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 struct ScanResult {
@@ -138,3 +140,5 @@ TEST(UnmarkedTextsTest, WindowsCodeGivesNoTextCallABareLiteral)
 }
 
 } // namespace
+
+} // namespace zel::test
