@@ -30,9 +30,8 @@ TEST(Zelctl, FramePrintsTheBytesOfEachCommand)
          "01 11 00 1B 1B 4C C0 A8 00 0A FF FF FF 00 C0 A8 00 01 1B 1B 4E 00"},
         {{"static", "27.27.27.27", "0.0.0.0", "255.255.255.255"},
          "01 11 00 1B 1B 4C 1B 1B 1B 1B 00 00 00 00 FF FF FF FF 1B 1B 4E 00"},
-        // The window's rules: leading digits count, a text without digits is 0.
-        {{"static", "007.+5.7a.a", "255.255.255.0", "10.0.0.1"},
-         "01 11 00 1B 1B 4C 07 05 07 00 FF FF FF 00 0A 00 00 01 1B 1B 4E 00"},
+        {{"static", "007.010.0.000", "255.255.255.0", "10.0.0.1"},
+         "01 11 00 1B 1B 4C 07 0A 00 00 FF FF FF 00 0A 00 00 01 1B 1B 4E 00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.command));
@@ -57,6 +56,19 @@ TEST(Zelctl, BadStaticAddressNamesTheAddressAndOctet)
          "zelctl: gateway \"192.168..1\" octet 3: Please input range(0-255)\n"},
         {{"192.168.0.10", "-1.255.255.0", "192.168.0.1"},
          "zelctl: netmask \"-1.255.255.0\" octet 1: Please input range(0-255)\n"},
+        {{"a.b.c.d", "255.255.255.0", "10.0.0.1"}, "zelctl: IP address \"a.b.c.d\" octet 1: Please input range(0-255)\n"},
+        {{"0xC0.0xA8.1.1", "255.255.255.0", "10.0.0.1"},
+         "zelctl: IP address \"0xC0.0xA8.1.1\" octet 1: Please input range(0-255)\n"},
+        {{"1.2.3.4/24", "255.255.255.0", "10.0.0.1"},
+         "zelctl: IP address \"1.2.3.4/24\" octet 4: Please input range(0-255)\n"},
+        {{"0001.2.3.4", "255.255.255.0", "10.0.0.1"},
+         "zelctl: IP address \"0001.2.3.4\" octet 1: Please input range(0-255)\n"},
+        {{"192.168.0.10", "255.255.255.0", "007.+5.7a.a"},
+         "zelctl: gateway \"007.+5.7a.a\" octet 2: Please input range(0-255)\n"},
+        {{"192.168.0.10", "255.255. 255.0", "10.0.0.1"},
+         "zelctl: netmask \"255.255. 255.0\" octet 3: Please input range(0-255)\n"},
+        {{"192.168.0.10", "\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x95.255.255.0", "10.0.0.1"},
+         "zelctl: netmask \"\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x95.255.255.0\" octet 1: Please input range(0-255)\n"},
         {{"192.168.0", "255.255.255.0", "192.168.0.1"},
          "zelctl: IP address \"192.168.0\" is not four numbers separated by dots\n"},
         {{"192.168.0.10", "255.255.255.0.0", "192.168.0.1"},
