@@ -17,13 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
 #include <iostream>
+#include <poll.h>
 #include <sstream>
+#include <thread>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -344,6 +347,34 @@ TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
     // XON: what was not sent in time was discarded, not sent later.
     line.SendToSlave({0x11});
     EXPECT_TRUE(line.ReadSent().empty());
+}
+
+TEST(PortFault, LineLetGoForAnInstantEvery200MsStillEndsAtTheDeadline)
+{
+    PrinterPort line;
+    MakeRaw(line.Slave());
+    line.SendToSlave({0x13, 'k'});
+    ASSERT_TRUE(line.SlaveReceives("k"));
+    // XON and XOFF at once, every 0.2 s for 30 s: each wakes the writer, none
+    // lets it finish, so only a deadline that counts from the start ends it.
+    constexpr int kRounds = 150;
+    std::atomic<int> rounds{0};
+    std::atomic<bool> done{false};
+    std::thread printer([&] {
+        for (; rounds < kRounds && !done; ++rounds) {
+            pollfd none{-1, 0, 0};
+            poll(&none, 1, 200);
+            line.SendToSlave({0x11, 0x13});
+        }
+    });
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath());
+    const int roundsWhenEnded = rounds;
+    done = true;
+    printer.join();
+
+    ExpectFailure(attempt, CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
+    EXPECT_LT(roundsWhenEnded, kRounds);
+    ExpectPortFree(line.SlavePath());
 }
 
 // The line settings cannot be read.
