@@ -32,8 +32,8 @@ SendResult NoAccess(const std::string& port, int error, const std::string& acces
 
 SendResult QueueFailure(const std::string& queue, SendStep step, int status)
 {
-    return {DestinationKind::PrinterQueue, queue, {.step = step, .spoolerStatus = status, .platformText = "some detail"},
-            false};
+    return {DestinationKind::PrinterQueue, queue,
+            {.step = step, .spoolerStatus = status, .platformText = "some detail"}, false};
 }
 
 SendResult ServerFailure(SendStep step, ServerFault fault)

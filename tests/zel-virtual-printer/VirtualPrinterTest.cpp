@@ -253,14 +253,15 @@ TEST_F(VirtualPrinterProgram, RefusesALinkPathThatIsTaken)
         std::filesystem::remove(link_);
         c.take();
         const std::filesystem::file_status before = std::filesystem::symlink_status(link_);
-        const std::string targetBefore = std::filesystem::is_symlink(before) ? std::filesystem::read_symlink(link_).string() : "";
+        const bool linked = std::filesystem::is_symlink(before);
+        const std::string targetBefore = linked ? std::filesystem::read_symlink(link_).string() : "";
         ChildProcess printer(ZEL_VIRTUAL_PRINTER, {"zel-virtual-printer", "--link", link_});
         EXPECT_EQ(printer.Wait(), 1);
         EXPECT_EQ(printer.RemainingOutput(), "");
         EXPECT_NE(printer.Errors().find(link_ + c.refusal), std::string::npos) << printer.Errors();
         // Left exactly as it was, and not removed at the exit either.
         ASSERT_EQ(std::filesystem::symlink_status(link_).type(), before.type());
-        if (std::filesystem::is_symlink(before)) {
+        if (linked) {
             EXPECT_EQ(std::filesystem::read_symlink(link_).string(), targetBefore);
         }
     }

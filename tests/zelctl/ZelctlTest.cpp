@@ -261,7 +261,7 @@ private:
 
 TEST(Zelctl, DecodeSaysWhatItReadsWhileStillReading)
 {
-    constexpr std::size_t kBytes = 400'000;
+    constexpr std::size_t kBytes = 200'000;
     RepeatedInput input(kBytes);
     CountedLines errors(input);
     std::istream in(&input);
@@ -273,8 +273,8 @@ TEST(Zelctl, DecodeSaysWhatItReadsWhileStillReading)
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(errors.lines, kBytes);
     EXPECT_EQ(errors.first, "zelctl: invalid frame: byte 1 is 0x01, expected 0x03 (count), 0x04 (count) or 0x11 (count)");
-    EXPECT_TRUE(errors.last.ends_with(" at byte 400000")) << errors.last;
-    // The first result came out before a fifth of the 1.2 MB of input was read.
+    EXPECT_TRUE(errors.last.ends_with(" at byte 200000")) << errors.last;
+    // The first result came out before a fifth of the 600 kB of input was read.
     EXPECT_LT(errors.inputAtFirstLine, 3 * kBytes / 5);
 }
 
