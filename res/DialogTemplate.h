@@ -29,12 +29,14 @@ struct ControlTemplate {
     int id;
     const char* objectName; // the id's symbol, or nullptr for a control without id
     ControlKind kind;
-    const char* text;
+    const char* text; // an icon's: its name for screen readers
     int x;
     int y;
     int width;
     int height;
     unsigned flags;
+    // A label's: the control it captions, for screen readers; 0 for none.
+    int captionOf = 0;
 };
 
 struct DialogTemplate {

@@ -57,7 +57,7 @@ DialogTemplate TabIp()
             controls.push_back({id++, name, Edit, "", FieldX(column), row.fieldY, 23, 13, kTabStop | kDigitsOnly});
         }
     }
-    controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "Use DHCP", 232, 15, 48, 10, kTabStop});
+    controls.push_back({IDC_USE_DHCP, "IDC_USE_DHCP", CheckBox, "&Use DHCP", 232, 15, 48, 10, kTabStop});
     return tabIp;
 }
 
@@ -71,8 +71,8 @@ const DialogTemplate& MainTemplate()
             {IDOK, "IDOK", PushButton, "Exit", 233, 229, 50, 14, kDefaultButton | kTabStop},
             {IDC_SETTING, "IDC_SETTING", PushButton, "Setting...", 233, 36, 40, 14, kTabStop},
             {IDC_STATIC, nullptr, GroupBox, "Output", 14, 19, 270, 70, 0},
-            {IDC_STATIC, nullptr, Label, "Type :", 26, 39, 19, 8, 0},
-            {IDC_STATIC, nullptr, Label, "Output :", 26, 63, 24, 8, 0},
+            {IDC_STATIC, nullptr, Label, "Type :", 26, 39, 19, 8, 0, IDC_OUTPUT_TYPE},
+            {IDC_STATIC, nullptr, Label, "Output :", 26, 63, 24, 8, 0, IDC_OUTPUT_NAME},
             {IDC_OUTPUT_TYPE, "IDC_OUTPUT_TYPE", Label, "", 67, 37, 160, 12, kStaticEdge},
             {IDC_OUTPUT_NAME, "IDC_OUTPUT_NAME", Label, "", 67, 61, 160, 12, kStaticEdge},
             {IDC_SET, "IDC_SET", PushButton, "Set", 173, 229, 50, 14, kTabStop},
@@ -87,7 +87,7 @@ const DialogTemplate& AboutTemplate()
     static const DialogTemplate about{
         IDD_ABOUTBOX, "Version Info ZelIpSetting", 170, 62, "MS UI Gothic", 9,
         {
-            {IDC_STATIC, "IDR_MAINFRAME", Icon, "", 14, 14, 20, 20, 0},
+            {IDC_STATIC, "IDR_MAINFRAME", Icon, "ZelIpSetting", 14, 14, 20, 20, 0},
             {IDC_STATIC, nullptr, Label, "ZelIpSetting, Version 1.0", 42, 14, 114, 8, 0},
             {IDC_STATIC, nullptr, Label, "For ZEL-Series braille printers", 42, 26, 114, 8, 0},
             {IDOK, "IDOK", PushButton, "OK", 113, 41, 50, 14, kDefaultButton | kTabStop},
@@ -103,8 +103,8 @@ const DialogTemplate& PortSettingsTemplate()
             {IDOK, "IDOK", PushButton, "OK", 229, 72, 50, 14, kDefaultButton | kTabStop},
             {IDCANCEL, "IDCANCEL", PushButton, "Cancel", 287, 72, 50, 14, kTabStop},
             {IDC_PORT_LIST, "IDC_PORT_LIST", DropDownList, "", 119, 18, 216, 30, kSorted | kTabStop},
-            {IDC_DIRECT_PORT, "IDC_DIRECT_PORT", RadioButton, "Output directly to port :", 20, 18, 93, 10, 0},
-            {IDC_PRINTER_DRIVER, "IDC_PRINTER_DRIVER", RadioButton, "Output to printer driver :", 20, 46, 96, 10, 0},
+            {IDC_DIRECT_PORT, "IDC_DIRECT_PORT", RadioButton, "Output &directly to port :", 20, 18, 93, 10, 0},
+            {IDC_PRINTER_DRIVER, "IDC_PRINTER_DRIVER", RadioButton, "Output to &printer driver :", 20, 46, 96, 10, 0},
             {IDC_PRINTER_LIST, "IDC_PRINTER_LIST", DropDownList, "", 119, 45, 216, 30, kSorted | kTabStop},
         }};
     return portSettings;

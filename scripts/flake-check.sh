@@ -1,7 +1,7 @@
 #!/bin/bash
-# Runs the window and virtual-printer tests five times over while two CPU
-# hogs keep the machine as busy as a loaded CI runner, and stops at the
-# first failure. Usage: flake-check.sh [BUILD_DIR] (default build-asan/,
+# Runs the window, screen reader and virtual-printer tests five times over
+# while two CPU hogs keep the machine as busy as a loaded CI runner, and
+# stops at the first failure. Usage: flake-check.sh [BUILD_DIR] (default build-asan/,
 # as scripts/test.sh builds it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,4 +19,4 @@ for _ in 1 2; do
 done
 
 cd "$build"
-ctest -L 'ui|virtual-printer' --repeat until-fail:5 --output-on-failure -j"$(nproc)" --timeout 300
+ctest -L 'ui|a11y|virtual-printer' --repeat until-fail:5 --output-on-failure -j"$(nproc)" --timeout 300

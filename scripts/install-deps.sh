@@ -14,6 +14,9 @@ packages=(
     clang libclang-rt-dev
     # the tests of the desktop entry, metainfo, man pages and install layout
     appstream desktop-file-utils groff-base file
+    # the end-to-end test of the keyboard and screen reader tasks: a display
+    # with a window manager, the accessibility bus, real key events
+    xvfb xauth openbox dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
     "$@"
 )
 

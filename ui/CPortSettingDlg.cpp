@@ -6,6 +6,8 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,11 +21,11 @@ void AddNames(SortedComboBox& list, const DestinationList& found)
         list.AddString(QString::fromStdString(name));
 }
 
-// The colon only ties the button to its list on screen; a screen reader
-// need not say it.
+// The colon only ties the button to its list on screen, and the mnemonic
+// marker is shown as an underline; a screen reader need not say either.
 QString SpokenName(const QRadioButton& radio)
 {
-    QString text = radio.text();
+    QString text = radio.text().remove(u'&');
     if (text.endsWith(" :"))
         text.chop(2);
     return text;
@@ -48,8 +50,18 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
 {
     NameControlsForScreenReaders();
 
-    connect(controls.directPort, &QRadioButton::clicked, this, &CPortSettingDlg::OnDirectPortClicked);
-    connect(controls.printerDriver, &QRadioButton::clicked, this, &CPortSettingDlg::OnPrinterDriverClicked);
+    // toggled, not clicked: a screen reader's Toggle action clicks nothing.
+    // Checking one button unchecks the other; only the checked one acts.
+    connect(controls.directPort, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            OnDirectPortClicked();
+    });
+    connect(controls.printerDriver, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            OnPrinterDriverClicked();
+    });
+    controls.directPort->installEventFilter(this);
+    controls.printerDriver->installEventFilter(this);
     connect(controls.ok, &QPushButton::clicked, this, &CPortSettingDlg::OnOkClicked);
     connect(controls.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -66,8 +78,8 @@ void CPortSettingDlg::OnInitDialog()
     if (ports.names.empty())
         return;
     AddNames(*controls.portList, ports);
+    // Enables the port list and disables the printer list (toggled).
     controls.directPort->setChecked(true);
-    OnDirectPortClicked();
 }
 
 void CPortSettingDlg::FillPrinterList()
@@ -90,18 +102,35 @@ void CPortSettingDlg::OnPrinterDriverClicked()
 void CPortSettingDlg::OnOkClicked()
 {
     directToPort = controls.directPort->isChecked() ? 1 : 0;
-    const SortedComboBox* chosenFrom = directToPort ? controls.portList : controls.printerList;
-    // Nothing chosen in the list that counts: stay open, without a word.
-    if (chosenFrom->currentIndex() < 0)
+    SortedComboBox* chosenFrom = directToPort ? controls.portList : controls.printerList;
+    // Nothing chosen in the list that counts: stay open, and say so without
+    // a word, for those who cannot see that nothing is chosen.
+    if (chosenFrom->currentIndex() < 0) {
+        QApplication::beep();
+        chosenFrom->setFocus(Qt::OtherFocusReason);
         return;
+    }
     name = chosenFrom->currentText();
     accept();
 }
 
+// Each radio button captions the list beside it.
 void CPortSettingDlg::NameControlsForScreenReaders()
 {
     controls.directPort->setAccessibleName(SpokenName(*controls.directPort));
     controls.printerDriver->setAccessibleName(SpokenName(*controls.printerDriver));
-    controls.portList->setAccessibleName(SpokenName(*controls.directPort));
-    controls.printerList->setAccessibleName(SpokenName(*controls.printerDriver));
+    controls.portList->SetCaption(controls.directPort);
+    controls.printerList->SetCaption(controls.printerDriver);
+}
+
+// A radio button's mnemonic acts as a click at once and then hands the
+// focus to its list, where the user goes on choosing.
+bool CPortSettingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    const bool direct = watched == controls.directPort;
+    (direct ? controls.directPort : controls.printerDriver)->click();
+    (direct ? controls.portList : controls.printerList)->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }

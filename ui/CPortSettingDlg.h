@@ -37,6 +37,9 @@ public:
     int directToPort = 0;
     const Controls controls;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnInitDialog();
     void FillPrinterList();

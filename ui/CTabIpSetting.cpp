@@ -88,7 +88,8 @@ CTabIpSetting::CTabIpSetting(QWidget* parent)
             control->setFocusPolicy(Qt::ClickFocus);
         control->installEventFilter(this);
     }
-    connect(controls.useDhcp, &QCheckBox::clicked, this, &CTabIpSetting::OnUseDhcpClicked);
+    // toggled, not clicked: a screen reader's Toggle action clicks nothing.
+    connect(controls.useDhcp, &QCheckBox::toggled, this, &CTabIpSetting::OnUseDhcpClicked);
     NameFieldsForScreenReaders();
     OnInitDialog();
     hide();
@@ -134,6 +135,15 @@ bool CTabIpSetting::PreTranslateMessage(QObject* target, QKeyEvent* event)
     return true;
 }
 
+void CTabIpSetting::FocusInside()
+{
+    DigitLineEdit* field = Field(focusedFieldId);
+    if (field && field->isEnabled())
+        field->setFocus(Qt::ShortcutFocusReason);
+    else
+        controls.useDhcp->setFocus(Qt::ShortcutFocusReason);
+}
+
 bool CTabIpSetting::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -174,6 +184,7 @@ void CTabIpSetting::NameFieldsForScreenReaders()
     for (std::size_t i = 0; i < controls.octets.size(); ++i) {
         const QString row = rows[i / kFieldsPerRow];
         controls.octets[i]->setAccessibleName(tr("%1, octet %2").arg(row).arg(i % kFieldsPerRow + 1));
+        controls.octets[i]->setAccessibleDescription(tr("0 to 255"));
     }
 }
 

@@ -40,6 +40,10 @@ public:
     // the control and the main window do; true when the page consumed it.
     bool PreTranslateMessage(QObject* target, QKeyEvent* event);
 
+    // Focus from outside the page: the field that last had it (the first
+    // one at start), or "Use DHCP" while the fields are disabled.
+    void FocusInside();
+
     std::array<std::uint8_t, 1024> frameBuffer{};
     std::int32_t frameLength = 0; // valid only after a successful build
     std::uint32_t focusedFieldId = 0;

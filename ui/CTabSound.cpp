@@ -36,6 +36,11 @@ void CTabSound::BuildSoundFrame()
     std::copy_n(frame.begin(), std::min(frame.size(), soundFrame.size()), soundFrame.begin());
 }
 
+void CTabSound::FocusInside()
+{
+    (controls.buzzer->isChecked() ? controls.buzzer : controls.sound)->setFocus(Qt::ShortcutFocusReason);
+}
+
 // Enter and Escape on a radio button stay on the page: they neither press
 // the main window's default button nor close the main window.
 bool CTabSound::eventFilter(QObject* /*watched*/, QEvent* event)

@@ -31,6 +31,9 @@ public:
     // "Buzzer" is checked. The first frameLength bytes are the frame.
     void BuildSoundFrame();
 
+    // Focus from outside the page: the chosen radio button.
+    void FocusInside();
+
     std::array<std::uint8_t, kFrameSize> soundFrame{};
     std::int32_t frameLength;
     const Controls controls;

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
 
 #include <array>
 
@@ -57,6 +59,8 @@ CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     connect(controls.set, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSetClicked);
     connect(controls.display, &QPushButton::clicked, this, &CZelIpSettingDlg::OnDisplayClicked);
     OnInitDialog();
+    AddKeyboardWays();
+    NameForScreenReaders();
 }
 
 void CZelIpSettingDlg::OnInitDialog()
@@ -72,6 +76,78 @@ void CZelIpSettingDlg::OnInitDialog()
     PlacePages();
     ipPage.show();
     controls.exit->setFocus();
+}
+
+// Ways in besides the Tab order, which stays at the four push buttons:
+// the conventions of Qt and GNOME applications. Shortcuts come before any
+// key handling of the pages, so Ctrl+Tab works in an octet field too.
+void CZelIpSettingDlg::AddKeyboardWays()
+{
+    auto* next = new QShortcut(this);
+    next->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(next, &QShortcut::activated, this, [this] { SelectNextTab(true); });
+    auto* previous = new QShortcut(this);
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previous, &QShortcut::activated, this, [this] { SelectNextTab(false); });
+    auto* pane = new QShortcut(this);
+    pane->setKeys({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
+
+    lastPushButton = controls.exit;
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*old*/, QWidget* now) { RememberPushButton(now); });
+}
+
+void CZelIpSettingDlg::NameForScreenReaders()
+{
+    tabControl->TabBar()->setAccessibleName(tr("Printer settings"));
+    ipPage.setAccessibleName(tabControl->TabBar()->tabText(0));
+    soundPage.setAccessibleName(tabControl->TabBar()->tabText(1));
+}
+
+void CZelIpSettingDlg::SelectNextTab(bool forward)
+{
+    // The page about to be hidden must not leave the focus to chance.
+    if (FocusInPage())
+        FocusLastPushButton();
+    tabControl->SelectNext(forward);
+}
+
+void CZelIpSettingDlg::SwitchPane()
+{
+    if (FocusInPage()) {
+        FocusLastPushButton();
+        return;
+    }
+    switch (tabControl->GetCurSel()) {
+    case 0:
+        ipPage.FocusInside();
+        break;
+    case 1:
+        soundPage.FocusInside();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CZelIpSettingDlg::FocusInPage() const
+{
+    const QWidget* focus = focusWidget();
+    return focus && (ipPage.isAncestorOf(focus) || soundPage.isAncestorOf(focus));
+}
+
+void CZelIpSettingDlg::FocusLastPushButton()
+{
+    (lastPushButton->isEnabled() ? lastPushButton : controls.exit)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CZelIpSettingDlg::RememberPushButton(QWidget* focus)
+{
+    for (QPushButton* button : {controls.exit, controls.setting, controls.set, controls.display}) {
+        if (focus == button)
+            lastPushButton = button;
+    }
 }
 
 void CZelIpSettingDlg::PlacePages()
@@ -109,9 +185,13 @@ void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)
     // Stands in for the window's system menu, which a Linux window manager
     // does not let a program extend.
     QMenu menu(this);
-    menu.addAction(tr("&Close"), this, &QDialog::reject);
+    QAction* first = menu.addAction(tr("&Close"), this, &QDialog::reject);
     menu.addSeparator();
     menu.addAction(tr("Version Info ZelIpSetting(&A)..."), this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    // Opened from the keyboard, the menu starts on its first entry, so that
+    // a screen reader hears it open.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        connect(&menu, &QMenu::aboutToShow, &menu, [&menu, first] { menu.setActiveAction(first); });
     menu.exec(event->globalPos());
 }
 
@@ -146,6 +226,9 @@ void CZelIpSettingDlg::OnSettingClicked()
     destination.name = dialog.name.toStdString();
     controls.outputType->setText(dialog.directToPort ? tr("Output directly to port") : tr("Output to printer driver"));
     controls.outputName->setText(dialog.name);
+    // Heard with the button that changes it.
+    controls.setting->setAccessibleDescription(
+        tr("%1: %2").arg(controls.outputType->text(), controls.outputName->text()));
 }
 
 void CZelIpSettingDlg::OnSetClicked()

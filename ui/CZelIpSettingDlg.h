@@ -61,5 +61,16 @@ private:
     void OnTabSelChange();
     void SendFrame(const CommandFrame& frame);
 
+    void AddKeyboardWays();
+    void NameForScreenReaders();
+    void SelectNextTab(bool forward);
+    // F6 and Shift+F6: into the current page, or back out of it.
+    void SwitchPane();
+    bool FocusInPage() const;
+    void FocusLastPushButton();
+    void RememberPushButton(QWidget* focus);
+
     DestinationSources sources;
+    // Where the focus goes back to out of a page.
+    QPushButton* lastPushButton = nullptr;
 };

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,7 @@ QLabel* CreateIcon(QWidget& window, const ControlTemplate& control)
     auto* label = new QLabel(&window);
     const QRect area = DialogBuilder::ToPixels(window.font(), {0, 0, control.width, control.height});
     label->setPixmap(ProgramIcon().pixmap(area.size()));
+    label->setAccessibleName(Text(control.text));
     return label;
 }
 
@@ -101,8 +104,12 @@ DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialo
     } else {
         window.resize(size);
     }
+    // A caption is a screen reader's label of its control (LABELLED_BY).
+    std::vector<std::pair<QLabel*, int>> captions;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(window, control);
+        if (control.captionOf != 0)
+            captions.emplace_back(qobject_cast<QLabel*>(widget), control.captionOf);
         DialogControls::Tag(*widget, control.id);
         if (control.objectName)
             widget->setObjectName(control.objectName);
@@ -117,7 +124,10 @@ DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialo
             place.setWidth(std::max(place.width(), widget->sizeHint().width()));
         widget->setGeometry(place);
     }
-    return DialogControls(window, dialogTemplate.id);
+    DialogControls built(window, dialogTemplate.id);
+    for (const auto& [label, captioned] : captions)
+        label->setBuddy(built.Get<QWidget>(captioned));
+    return built;
 }
 
 QRect DialogBuilder::ToPixels(const QFont& font, const QRect& dialogUnits)

@@ -22,6 +22,14 @@ bool IsDigits(const QString& text)
     return true;
 }
 
+// Alt with a character is a mnemonic or a menu key, never typing; it goes
+// on to the window.
+bool IsAltCharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return (event.modifiers() & Qt::AltModifier) && !text.isEmpty() && text.at(0).isPrint();
+}
+
 } // namespace
 
 DigitLineEdit::DigitLineEdit(QWidget* parent)
@@ -31,6 +39,10 @@ DigitLineEdit::DigitLineEdit(QWidget* parent)
 
 void DigitLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (IsAltCharacter(*event)) {
+        event->ignore();
+        return;
+    }
     if (IsTypedCharacter(*event) && !IsDigits(event->text())) {
         event->accept();
         return;

@@ -1,6 +1,7 @@
 #include "ui/MessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 void MessageBox::Show(const QString& text)
@@ -12,6 +13,9 @@ void MessageBox::Show(const QString& text)
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // Qt leaves its picture unnamed for screen readers.
+    if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
+        icon->setAccessibleName(QCoreApplication::translate("MessageBox", "Warning"));
     box.exec();
 }
 

@@ -1,8 +1,11 @@
 #include "ui/SortedComboBox.h"
 
+#include "ui/AccessibleFactory.h"
+
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    InstallAccessibleFactory();
 }
 
 void SortedComboBox::AddString(const QString& text)

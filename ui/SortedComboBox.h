@@ -1,8 +1,10 @@
 // A drop-down list that keeps its items sorted, whatever order they are
-// added in, and never selects an item by itself.
+// added in, and never selects an item by itself. Screen readers hear it by
+// its caption's name, with the chosen item as its value.
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 class SortedComboBox : public QComboBox {
     Q_OBJECT
@@ -13,4 +15,11 @@ public:
     // Puts text in its sorted place (case-insensitive); the selection
     // stays as it was, none included.
     void AddString(const QString& text);
+
+    // The control beside it that says what the list is for (LABELLED_BY).
+    void SetCaption(QWidget* control) { caption = control; }
+    QWidget* Caption() const { return caption; }
+
+private:
+    QPointer<QWidget> caption;
 };

@@ -1,5 +1,7 @@
 #include "ui/TabControl.h"
 
+#include "ui/AccessibleFactory.h"
+
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -14,6 +16,7 @@ TabControl::TabControl(QWidget* parent)
     bar->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(bar);
     connect(bar, &QTabBar::currentChanged, this, &TabControl::SelChange);
+    InstallAccessibleFactory();
 }
 
 void TabControl::InsertItem(int index, const QString& text)
@@ -27,6 +30,13 @@ void TabControl::InsertItem(int index, const QString& text)
 int TabControl::GetCurSel() const
 {
     return bar->currentIndex();
+}
+
+void TabControl::SelectNext(bool forward)
+{
+    const int count = bar->count();
+    if (count > 0)
+        bar->setCurrentIndex((bar->currentIndex() + (forward ? 1 : count - 1)) % count);
 }
 
 QRect TabControl::DisplayRect() const

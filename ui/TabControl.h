@@ -19,6 +19,10 @@ public:
     // The selected tab, or -1 when there is none.
     int GetCurSel() const;
 
+    // Selects the next tab (or the previous one), round the row, as a
+    // click on it would.
+    void SelectNext(bool forward);
+
     // The area below the row of tabs, in the parent's coordinates.
     QRect DisplayRect() const;
 

@@ -100,6 +100,28 @@ TEST_F(AboutDlgTest, ContextMenuEndsWithASeparatorAndTheAboutEntry)
     }
 }
 
+TEST_F(AboutDlgTest, MenuOpenedFromTheKeyboardStartsOnItsFirstEntry)
+{
+    const std::tuple<const char*, std::function<void()>, bool> openings[] = {
+        {"Menu key", [this] { PressMenuKey(); }, true},
+        {"Shift+F10", [this] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); }, true},
+        {"right click", [this] { QTest::mouseClick(driver.window.windowHandle(), Qt::RightButton, {}, QPoint(4, 4)); },
+         false},
+    };
+    for (const auto& [what, open, fromKeyboard] : openings) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(driver.Activate());
+        const QAction* active = nullptr;
+        const QAction* first = nullptr;
+        ASSERT_TRUE(OpenMenu(open, [&](QMenu& menu) {
+            active = menu.activeAction();
+            first = menu.actions().value(0);
+            menu.close();
+        }));
+        EXPECT_EQ(active, fromKeyboard ? first : nullptr);
+    }
+}
+
 TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
 {
     const std::pair<const char*, std::function<void(CAboutDlg&)>> closings[] = {

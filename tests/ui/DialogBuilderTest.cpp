@@ -38,7 +38,7 @@ TEST(DialogBuilder, CreatesEachControlWithItsIdTextAndKind)
     EXPECT_TRUE(ok->isDefault());
     const auto* direct = built.Get<QRadioButton>(IDC_DIRECT_PORT);
     EXPECT_EQ(direct->objectName(), "IDC_DIRECT_PORT");
-    EXPECT_EQ(direct->text(), "Output directly to port :");
+    EXPECT_EQ(direct->text(), "Output &directly to port :");
     EXPECT_EQ(direct->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(built.Get<SortedComboBox>(IDC_PRINTER_LIST)->objectName(), "IDC_PRINTER_LIST");
 }

@@ -275,8 +275,8 @@ TEST(PortSettingDlg, ScreenReadersHearEachControlsName)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
-    EXPECT_EQ(driver.controls.directPort->text(), "Output directly to port :");
-    EXPECT_EQ(driver.controls.printerDriver->text(), "Output to printer driver :");
+    EXPECT_EQ(driver.controls.directPort->text(), "Output &directly to port :");
+    EXPECT_EQ(driver.controls.printerDriver->text(), "Output to &printer driver :");
 }
 
 TEST(PortSettingDlg, ExecReturnsAcceptedOnceAPortIsChosen)

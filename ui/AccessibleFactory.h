@@ -1,0 +1,7 @@
+// What screen readers see of our own widgets where Qt's view of them hides
+// what they are for: a sorted list's caption, the tab row's hidden scroll
+// buttons.
+#pragma once
+
+// Idempotent; needs the QApplication.
+void InstallAccessibleFactory();
