@@ -2,6 +2,7 @@
 
 #include "output/OutputTimeouts.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <utility>
 
@@ -36,7 +37,7 @@ void SpoolerConnection::Close()
 
 ipp_status_t SpoolerConnection::Status() const
 {
-    return unreachable || TimedOut() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+    return unreachable || TimedOut() || HungUp() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
 }
 
 ServerFault SpoolerConnection::Fault() const
@@ -45,10 +46,22 @@ ServerFault SpoolerConnection::Fault() const
         return ServerFault::NotRunning;
     if (TimedOut())
         return ServerFault::NoAnswer;
-    // libcups reports a connection that ended without an answer so.
-    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+    if (HungUp())
         return ServerFault::ClosedConnection;
     return ServerFault::None;
+}
+
+// libcups reports an answer cut off by the server only as "Success".
+bool SpoolerConnection::HungUp() const
+{
+    const int fd = http != nullptr ? httpGetFd(http) : -1;
+    if (fd < 0)
+        return false;
+    pollfd entry{fd, POLLIN | POLLRDHUP, 0};
+    if (poll(&entry, 1, 0) <= 0)
+        return false;
+    char byte = 0;
+    return (entry.revents & (POLLHUP | POLLRDHUP)) != 0 || recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 std::string SpoolerConnection::Address() const

@@ -29,7 +29,7 @@ public:
 
     // How the last request on this connection, or Open, went:
     // IPP_STATUS_ERROR_SERVICE_UNAVAILABLE when the server could not be
-    // reached or did not answer in time, else cupsLastError().
+    // reached, did not answer in time or hung up, else cupsLastError().
     ipp_status_t Status() const;
 
     // Whether the server itself failed the last request, and how.
@@ -45,6 +45,7 @@ private:
     static int KeepWaiting(http_t* http, void* connection);
 
     bool TimedOut() const { return deadline && deadline->Passed(); }
+    bool HungUp() const;
 
     http_t* http = nullptr;
     std::string server;
