@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cups/ipp.h>
 
+namespace zel {
+
 // Marks a template for Qt's translation tools; a no-op here, as in Qt.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -314,3 +316,5 @@ TextTemplate PausedQueueNotice(const SendResult& result)
     return {QT_TRANSLATE_NOOP("FailureText", "the job waits until the queue is resumed (cupsenable %1)"),
             {result.destination}};
 }
+
+} // namespace zel

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace zel {
+
 namespace {
 
 std::string GroupName(gid_t gid)
@@ -31,3 +33,5 @@ std::string JoinableAccessGroup(const std::string& path)
         return {};
     return GroupName(status.st_gid);
 }
+
+} // namespace zel

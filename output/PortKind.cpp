@@ -2,6 +2,8 @@
 
 #include <sys/sysmacros.h>
 
+namespace zel {
+
 namespace {
 
 // The multiplexer's device number, whether reached as /dev/ptmx or /dev/pts/ptmx.
@@ -35,3 +37,5 @@ bool NamesNoPort(PortKind kind)
     return kind == PortKind::Disk || kind == PortKind::Pipe || kind == PortKind::Socket ||
            kind == PortKind::TerminalMultiplexer;
 }
+
+} // namespace zel

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+namespace zel {
+
 enum class PortKind {
     Unknown,             // not looked at
     Terminal,            // a serial line or pseudo-terminal (known once open)
@@ -23,3 +25,5 @@ PortKind KindOfPort(const struct stat& status);
 
 // Whether a frame must not be written to a path of this kind.
 bool NamesNoPort(PortKind kind);
+
+} // namespace zel

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace zel {
+
 PortWriter::PortWriter(const OutputPlatform& platform) : platform(platform) {}
 
 SendFailure PortWriter::Open(const std::string& path)
@@ -119,3 +121,5 @@ SendFailure PortWriter::OpenFailed(SendStep step, int error, const std::string& 
     failure.brailleDriverRunning = mayBeClaimed && platform.BrailleDriverRunning();
     return failure;
 }
+
+} // namespace zel

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 class OutputPlatform;
 
 class PortWriter {
@@ -40,3 +42,5 @@ private:
     bool terminal = false; // the port is a serial line
     PortKind kind = PortKind::Unknown;
 };
+
+} // namespace zel

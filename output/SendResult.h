@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace zel {
+
 // The steps of a send that can fail, in the order a send takes them.
 enum class SendStep {
     None,
@@ -61,3 +63,5 @@ struct SendResult {
 
     bool Sent() const { return !failure.Failed(); }
 };
+
+} // namespace zel

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <sys/socket.h>
 
+namespace zel {
+
 SocketDeadline::SocketDeadline(int fd, std::chrono::steady_clock::time_point deadline)
     : watcher([this, fd, deadline](std::stop_token stop) { Watch(std::move(stop), fd, deadline); })
 {
@@ -28,3 +30,5 @@ void SocketDeadline::Stop()
     if (watcher.joinable())
         watcher.join();
 }
+
+} // namespace zel

@@ -9,6 +9,8 @@
 #include <stop_token>
 #include <thread>
 
+namespace zel {
+
 class SocketDeadline {
 public:
     // Watches fd until deadline; fd stays open for its owner to close.
@@ -29,3 +31,5 @@ private:
     std::atomic<bool> passed{false};
     std::jthread watcher; // last, so that it starts once passed exists and stops first
 };
+
+} // namespace zel

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <utility>
 
+namespace zel {
+
 SpoolerConnection::~SpoolerConnection()
 {
     Close();
@@ -91,3 +93,5 @@ int SpoolerConnection::KeepWaiting(http_t*, void* connection)
 {
     return static_cast<const SpoolerConnection*>(connection)->TimedOut() ? 0 : 1;
 }
+
+} // namespace zel

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace zel {
+
 class SpoolerConnection {
 public:
     SpoolerConnection() = default;
@@ -52,3 +54,5 @@ private:
     bool unreachable = false;
     std::optional<SocketDeadline> deadline;
 };
+
+} // namespace zel

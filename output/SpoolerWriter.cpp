@@ -3,6 +3,8 @@
 #include "output/OutputPlatform.h"
 #include "output/SpoolerJob.h"
 
+namespace zel {
+
 SpoolerWriter::SpoolerWriter(const OutputPlatform& platform) : platform(platform) {}
 
 SendFailure SpoolerWriter::Open(const std::string& name)
@@ -71,3 +73,5 @@ SendFailure SpoolerWriter::Failed(SendStep step) const
             .serverFault = connection.Fault(),
             .server = connection.Address()};
 }
+
+} // namespace zel

@@ -1,5 +1,7 @@
 #include "protocol/FrameStream.h"
 
+namespace zel {
+
 namespace {
 
 // Beyond this an invalid run is reported in parts, so that a sender
@@ -65,3 +67,5 @@ std::size_t FrameStream::Origin() const
 {
     return numbers_ == ByteNumbers::FromTheStart ? taken_ : 0;
 }
+
+} // namespace zel

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+namespace zel {
+
 class FrameStream {
 public:
     // What the byte numbers in the results' errors count from: the start of
@@ -43,3 +45,5 @@ private:
     ByteNumbers numbers_;
     std::size_t taken_ = 0; // bytes taken out before bytes_[0]
 };
+
+} // namespace zel

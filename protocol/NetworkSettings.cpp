@@ -1,5 +1,7 @@
 #include "protocol/NetworkSettings.h"
 
+namespace zel {
+
 namespace {
 
 constexpr std::size_t kMostOctetDigits = 3;
@@ -41,10 +43,12 @@ NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts)
     return {StaticAddressContent(octets)};
 }
 
-NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts)
+} // namespace zel
+
+zel::NetworkFrameResult MakeNetworkFrame(bool useDhcp, const zel::OctetTexts& texts)
 {
-    const NetworkSettingsResult settings = ReadNetworkSettings(useDhcp, texts);
+    const zel::NetworkSettingsResult settings = zel::ReadNetworkSettings(useDhcp, texts);
     if (!settings.ok())
         return {{}, settings.badFieldIndex};
-    return {BuildFrame(settings.content)};
+    return {zel::BuildFrame(settings.content)};
 }

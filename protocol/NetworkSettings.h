@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace zel {
+
 inline constexpr std::size_t kOctetFieldCount = 12;
 
 using OctetTexts = std::array<std::u16string_view, kOctetFieldCount>;
@@ -36,5 +38,7 @@ std::optional<std::uint8_t> OctetValue(std::u16string_view text);
 // an octet by OctetValue; the first that is not is reported.
 NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts);
 
+} // namespace zel
+
 // The frame of ReadNetworkSettings, by the same rules.
-NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts);
+zel::NetworkFrameResult MakeNetworkFrame(bool useDhcp, const zel::OctetTexts& texts);

@@ -22,6 +22,15 @@
 
 #include <array>
 
+using zel::CommandFrame;
+using zel::DestinationSources;
+using zel::DialogBuilder;
+using zel::DialogControls;
+using zel::MainTemplate;
+using zel::MessageBox;
+using zel::ProgramIcon;
+using zel::TabControl;
+
 namespace {
 
 // How much smaller than the tab control each page is.

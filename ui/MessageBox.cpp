@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+namespace zel {
+
 void MessageBox::Show(const QString& text)
 {
     if (CurrentHook()) {
@@ -29,3 +31,5 @@ MessageBox::Hook& MessageBox::CurrentHook()
     static Hook hook;
     return hook;
 }
+
+} // namespace zel

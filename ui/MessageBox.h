@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace zel {
+
 class MessageBox {
 public:
     // Returns when the user has closed the box.
@@ -19,3 +21,5 @@ public:
 private:
     static Hook& CurrentHook();
 };
+
+} // namespace zel

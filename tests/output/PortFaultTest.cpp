@@ -33,6 +33,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace zel::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -450,3 +452,5 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
 }
 
 } // namespace
+
+} // namespace zel::test

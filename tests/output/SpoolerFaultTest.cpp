@@ -19,6 +19,8 @@
 
 #include <cups/cups.h>
 
+namespace zel::test {
+
 namespace {
 
 void ExpectRefused(const OutputAttempt& attempt, int result, int status, const std::string& advice)
@@ -185,3 +187,5 @@ TEST(SpoolerFault, QueueThatRefusesTheDataPointsToThePort)
 }
 
 } // namespace
+
+} // namespace zel::test

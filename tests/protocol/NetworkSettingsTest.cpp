@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace zel::test {
+
 namespace {
 
 // Owns the strings that the views of OctetTexts point into.
@@ -129,3 +131,5 @@ TEST(MakeNetworkFrame, ReportsOnlyTheFirstBadField)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 // A check box wider than its box and caption leaves blank room at its end,
@@ -30,3 +32,5 @@ void ExpectControlsInside(const QWidget& window)
             << window.metaObject()->className() << " of " << window.width() << "x" << window.height();
     }
 }
+
+} // namespace zel::test

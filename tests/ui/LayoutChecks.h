@@ -3,7 +3,11 @@
 
 class QWidget;
 
+namespace zel::test {
+
 // Every visible control of window shows what it needs of itself (its size
 // hint, where its place is larger) inside the window, so that no text is
 // cut off at the window's edge.
 void ExpectControlsInside(const QWidget& window);
+
+} // namespace zel::test

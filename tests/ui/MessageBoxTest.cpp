@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsName)
@@ -46,3 +48,5 @@ TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsName)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -22,6 +22,8 @@
 #include <string>
 #include <utility>
 
+namespace zel::test {
+
 namespace {
 
 const QString kDisplayInformation =
@@ -125,3 +127,5 @@ TEST_F(ZelIpSettingDlgCupsTest, PrintServerThatDoesNotAnswerInTimeSaysFailledOnc
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 const QString kSelectDestination = "Please select output destination.";
@@ -456,3 +458,5 @@ TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -18,6 +18,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace zel::test {
+
 namespace {
 
 const NetworkOctets kOffice{192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1};
@@ -301,3 +303,5 @@ TEST(VirtualPrinterUsage, RejectsArgumentsThatMakeNoSense)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 // Reads text in pieces of size bytes; the bytes, or the error.
@@ -53,3 +55,5 @@ TEST(HexReader, NamesTheWordThatIsNoHexBytes)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 std::string PortLines()
@@ -109,3 +111,5 @@ TEST(ZelctlCups, SendToAPrinterThatCannotTakeTheJobSaysHowToGoOn)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -10,6 +10,8 @@
 #include <streambuf>
 #include <sstream>
 
+namespace zel::test {
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -300,3 +302,5 @@ TEST(Zelctl, FailedSendSaysWhatToDo)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace zel {
+
 std::string FormatHex(const std::vector<std::uint8_t>& bytes)
 {
     std::string text;
@@ -12,3 +14,5 @@ std::string FormatHex(const std::vector<std::uint8_t>& bytes)
     }
     return text;
 }
+
+} // namespace zel

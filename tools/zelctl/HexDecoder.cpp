@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace zel {
+
 HexDecoder::HexDecoder(std::ostream& out, std::ostream& err) : out_(out), err_(err), status_(kExitOk) {}
 
 bool HexDecoder::Read(std::string_view text)
@@ -43,3 +45,5 @@ void HexDecoder::Print(const DecodeResult& result)
     err_ << "zelctl: invalid frame: " << result.error << "\n";
     status_ = kExitFailure;
 }
+
+} // namespace zel

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zel {
+
 class HexDecoder {
 public:
     HexDecoder(std::ostream& out, std::ostream& err);
@@ -38,3 +40,5 @@ private:
     std::size_t taken_ = 0;
     int status_;
 };
+
+} // namespace zel

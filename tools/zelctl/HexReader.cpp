@@ -1,5 +1,7 @@
 #include "tools/zelctl/HexReader.h"
 
+namespace zel {
+
 namespace {
 
 // Enough of a bad word to recognise it in the input.
@@ -73,3 +75,5 @@ bool HexReader::EndWord()
     bad_ = false;
     return good;
 }
+
+} // namespace zel

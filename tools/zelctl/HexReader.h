@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zel {
+
 class HexReader {
 public:
     // Appends the bytes whose two digits are in text to bytes. False at the
@@ -33,3 +35,5 @@ private:
     bool bad_ = false;         // a character of the word is no hex digit
     std::string error_;
 };
+
+} // namespace zel

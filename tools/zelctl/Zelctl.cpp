@@ -9,8 +9,10 @@
 #include "tools/zelctl/HexDecoder.h"
 
 #include <algorithm>
-#include <iostream>
 #include <array>
+#include <iostream>
+
+namespace zel {
 
 namespace {
 
@@ -187,3 +189,5 @@ int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream&
     }
     return status;
 }
+
+} // namespace zel
