@@ -227,10 +227,6 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <translation>Das Schreiben auf %1 ist fehlgeschlagen (%2). Prüfen Sie den Drucker und sein Kabel und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Cannot reach the print server for %1 (%2). Check that CUPS is running.</source>
-        <translation>Der Druckserver für %1 ist nicht erreichbar (%2). Prüfen Sie, ob CUPS läuft.</translation>
-    </message>
-    <message>
         <source>There is no printer &quot;%1&quot;.</source>
         <translation>Es gibt keinen Drucker &quot;%1&quot;.</translation>
     </message>
@@ -317,6 +313,46 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>the job waits until the queue is resumed (cupsenable %1)</source>
         <translation>der Auftrag wartet, bis die Warteschlange fortgesetzt wird (cupsenable %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a disk, not a port.</source>
+        <translation>%1 ist ein Datenträger, kein Anschluss.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a port: a frame written there is lost unless a program reads it.</source>
+        <translation>%1 ist eine Pipe (FIFO), kein Anschluss: Ein dort geschriebener Rahmen geht verloren, wenn kein Programm ihn liest.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a port.</source>
+        <translation>%1 ist ein Socket, kein Anschluss.</translation>
+    </message>
+    <message>
+        <source>%1 makes a new pseudo-terminal that nothing reads, not a port. Use the pseudo-terminal&apos;s own path, such as /dev/pts/3.</source>
+        <translation>%1 legt ein neues Pseudo-Terminal an, das niemand liest, und ist kein Anschluss. Verwenden Sie den Pfad des Pseudo-Terminals selbst, etwa /dev/pts/3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port.</source>
+        <translation>%1 ist kein Anschluss.</translation>
+    </message>
+    <message>
+        <source>The device %1 did not take the data in time (within %2 seconds). Check that it is the printer&apos;s port, then try again.</source>
+        <translation>Das Gerät %1 hat die Daten nicht rechtzeitig angenommen (binnen %2 Sekunden). Prüfen Sie, ob es der Anschluss des Druckers ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 is not running, so %2 cannot be reached. Check that CUPS is running (sudo systemctl start cups), then try again.</source>
+        <translation>Der Druckserver unter %1 läuft nicht, daher ist %2 nicht erreichbar. Prüfen Sie, ob CUPS läuft (sudo systemctl start cups), und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not answer about %3 within %2 seconds. Check that CUPS is running and not overloaded, then try again.</source>
+        <translation>Der Druckserver unter %1 hat binnen %2 Sekunden nicht zu %3 geantwortet. Prüfen Sie, ob CUPS läuft und nicht überlastet ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 closed the connection before it answered about %2. Check that CUPS is running and see its log (/var/log/cups/error_log), then try again.</source>
+        <translation>Der Druckserver unter %1 hat die Verbindung getrennt, bevor er zu %2 geantwortet hat. Prüfen Sie, ob CUPS läuft, lesen Sie sein Protokoll (/var/log/cups/error_log) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as a port</source>
+        <translation>%1 lässt sich nicht als Anschluss verwenden</translation>
     </message>
 </context>
 <context>

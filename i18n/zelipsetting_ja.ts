@@ -227,10 +227,6 @@ Please check the 7-segment display.</source>
         <translation>%1 への書き込みに失敗しました (%2)。プリンターとケーブルを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Cannot reach the print server for %1 (%2). Check that CUPS is running.</source>
-        <translation>%1 の印刷サーバーに接続できません (%2)。CUPS が動作しているか確認してください。</translation>
-    </message>
-    <message>
         <source>There is no printer &quot;%1&quot;.</source>
         <translation>プリンター「%1」はありません。</translation>
     </message>
@@ -317,6 +313,46 @@ Please check the 7-segment display.</source>
     <message>
         <source>the job waits until the queue is resumed (cupsenable %1)</source>
         <translation>キューが再開されるまでジョブは待機します (cupsenable %1)</translation>
+    </message>
+    <message>
+        <source>%1 is a disk, not a port.</source>
+        <translation>%1 はディスクで、ポートではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a port: a frame written there is lost unless a program reads it.</source>
+        <translation>%1 はパイプ (FIFO) で、ポートではありません。読み取るプログラムがなければ、書き込んだフレームは失われます。</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a port.</source>
+        <translation>%1 はソケットで、ポートではありません。</translation>
+    </message>
+    <message>
+        <source>%1 makes a new pseudo-terminal that nothing reads, not a port. Use the pseudo-terminal&apos;s own path, such as /dev/pts/3.</source>
+        <translation>%1 は誰も読み取らない新しい疑似端末を作るもので、ポートではありません。/dev/pts/3 のような疑似端末そのもののパスを使ってください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a port.</source>
+        <translation>%1 はポートではありません。</translation>
+    </message>
+    <message>
+        <source>The device %1 did not take the data in time (within %2 seconds). Check that it is the printer&apos;s port, then try again.</source>
+        <translation>装置 %1 が時間内 (%2 秒以内) にデータを受け取りませんでした。プリンターのポートであるか確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 is not running, so %2 cannot be reached. Check that CUPS is running (sudo systemctl start cups), then try again.</source>
+        <translation>%1 の印刷サーバーが動作していないため、%2 に接続できません。CUPS が動作しているか確認してから (sudo systemctl start cups)、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not answer about %3 within %2 seconds. Check that CUPS is running and not overloaded, then try again.</source>
+        <translation>%1 の印刷サーバーが %2 秒以内に %3 について応答しませんでした。CUPS が動作していて過負荷でないか確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 closed the connection before it answered about %2. Check that CUPS is running and see its log (/var/log/cups/error_log), then try again.</source>
+        <translation>%1 の印刷サーバーが %2 について応答する前に接続を閉じました。CUPS が動作しているか確認し、ログ (/var/log/cups/error_log) を見てから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>cannot use %1 as a port</source>
+        <translation>%1 をポートとして使用できません</translation>
     </message>
 </context>
 <context>
