@@ -7,3 +7,7 @@ class QWidget;
 // hint, where its place is larger) inside the window, so that no text is
 // cut off at the window's edge.
 void ExpectControlsInside(const QWidget& window);
+
+// window is wide enough for its title, beside a title bar's icon and close
+// button, and each of its labels has room for its whole text.
+void ExpectTitleAndTextsShown(const QWidget& window);
