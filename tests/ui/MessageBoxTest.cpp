@@ -5,6 +5,7 @@
 
 #include "ui/MessageBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,7 +50,7 @@ TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsNameInFull)
     EXPECT_EQ(format, Qt::PlainText);
 }
 
-TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextAndNamesItsIcon)
+TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextForScreenReadersAndNamesItsIcon)
 {
     MessageBox::SetHook({});
     struct Case {
@@ -65,9 +66,16 @@ TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextAndNamesItsIcon)
         Qt::TextFormat format = Qt::AutoText;
         QString iconName;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QAccessible::Role role = QAccessible::NoRole;
+        QStringList heard;
         const NextModal box("QMessageBox", [&](QWidget& shown) {
             auto& messageBox = static_cast<QMessageBox&>(shown);
             detail = messageBox.informativeText();
+            // A screen reader reads an alert's texts when it opens.
+            const QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&messageBox);
+            role = alert->role();
+            for (int i = 0; i < alert->childCount(); ++i)
+                heard << alert->child(i)->text(QAccessible::Name);
             icon = messageBox.icon();
             if (const auto* label = messageBox.findChild<QLabel*>("qt_msgbox_informativelabel"))
                 format = label->textFormat();
@@ -82,6 +90,9 @@ TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextAndNamesItsIcon)
         EXPECT_EQ(format, Qt::PlainText);
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(iconName, c.iconName);
+        EXPECT_EQ(role, QAccessible::AlertMessage);
+        EXPECT_TRUE(heard.contains("failled")) << heard.join(" | ").toStdString();
+        EXPECT_TRUE(heard.contains(detail)) << heard.join(" | ").toStdString();
     }
 }
 
