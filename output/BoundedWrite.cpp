@@ -8,6 +8,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace zel {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -79,3 +81,5 @@ int WaitUntilSent(int fd, PortDeadline deadline)
         Pause(kPortDrainPollStep, deadline);
     }
 }
+
+} // namespace zel

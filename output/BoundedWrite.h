@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zel {
+
 using PortDeadline = std::chrono::steady_clock::time_point;
 
 // Writes all byteCount bytes, retrying interrupted and refused writes until
@@ -16,3 +18,5 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadl
 // Waits until a terminal's output queue is empty, so that the bytes are on
 // the wire before the port is closed. 0, ETIMEDOUT, or the ioctl's errno.
 int WaitUntilSent(int fd, PortDeadline deadline);
+
+} // namespace zel

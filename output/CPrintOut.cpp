@@ -2,6 +2,15 @@
 
 #include "output/OutputPlatform.h"
 
+using zel::DestinationKind;
+using zel::KindOf;
+using zel::OutputPlatform;
+using zel::PortWriter;
+using zel::SendFailure;
+using zel::SendResult;
+using zel::SendStep;
+using zel::SpoolerWriter;
+
 CPrintOut::CPrintOut() : CPrintOut(OutputPlatform::Real()) {}
 
 CPrintOut::CPrintOut(const OutputPlatform& platform) : handle{PortWriter(platform), SpoolerWriter(platform)} {}

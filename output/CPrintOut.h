@@ -12,7 +12,9 @@
 #include <span>
 #include <string>
 
+namespace zel {
 class OutputPlatform;
+} // namespace zel
 
 class CPrintOut {
 public:
@@ -24,7 +26,7 @@ public:
     static constexpr int kDocumentRefused = -5;     // the print server did not take or finish the document
 
     CPrintOut();
-    explicit CPrintOut(const OutputPlatform& platform);
+    explicit CPrintOut(const zel::OutputPlatform& platform);
     CPrintOut(const CPrintOut&) = delete;
     CPrintOut& operator=(const CPrintOut&) = delete;
 
@@ -35,24 +37,24 @@ public:
 
     // The same send, with its whole outcome: what failed and why, or
     // whether the queue holds the job.
-    SendResult Send(std::span<const std::uint8_t> frame, DestinationKind kind, const std::string& name);
+    zel::SendResult Send(std::span<const std::uint8_t> frame, zel::DestinationKind kind, const std::string& name);
 
     // Output's code for the outcome of a send.
-    static int ResultCode(const SendResult& result);
+    static int ResultCode(const zel::SendResult& result);
 
 private:
-    SendFailure OpenSpooler(const std::string& name);
-    SendFailure OpenPort(const std::string& name);
-    SendFailure CloseSpooler();
+    zel::SendFailure OpenSpooler(const std::string& name);
+    zel::SendFailure OpenPort(const std::string& name);
+    zel::SendFailure CloseSpooler();
     void ClosePort();
 
-    SendResult WriteAndClose(SendResult result, std::span<const std::uint8_t> frame);
+    zel::SendResult WriteAndClose(zel::SendResult result, std::span<const std::uint8_t> frame);
 
     // What stands in for the platform handle: one writer for each kind of
     // destination, of which a send opens one.
     struct Handle {
-        PortWriter port;
-        SpoolerWriter spooler;
+        zel::PortWriter port;
+        zel::SpoolerWriter spooler;
     };
 
     Handle handle;

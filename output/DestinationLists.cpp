@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace zel {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,3 +93,5 @@ DestinationList EnumeratePrinters()
     SortUnique(list.names);
     return list;
 }
+
+} // namespace zel

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zel {
+
 struct DestinationList {
     bool ok = false;                // false: the listing itself failed (error says why)
     std::vector<std::string> names; // sorted, each once
@@ -26,3 +28,5 @@ DestinationList EnumeratePrinterPorts(const std::filesystem::path& devRoot = kDe
 // The CUPS queues by name. A print server that cannot be reached or does
 // not answer in time is a failure; a server without queues is an empty list.
 DestinationList EnumeratePrinters();
+
+} // namespace zel

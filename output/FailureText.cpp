@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cups/ipp.h>
 
+namespace zel {
+
 // Marks a template for Qt's translation tools; a no-op here, as in Qt.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -264,3 +266,5 @@ TextTemplate PausedQueueNotice(const SendResult& result)
     return {QT_TRANSLATE_NOOP("FailureText", "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1)."),
             {result.destination}};
 }
+
+} // namespace zel

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace zel {
+
 struct TextTemplate {
     const char* text;
     std::vector<std::string> values; // values[0] fills %1, values[1] %2, ...
@@ -40,3 +42,5 @@ FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller
 
 // What to say after a send to a paused queue, which holds the job.
 TextTemplate PausedQueueNotice(const SendResult& result);
+
+} // namespace zel

@@ -3,6 +3,8 @@
 #include "output/ProcessTable.h"
 #include "output/SpoolerJob.h"
 
+namespace zel {
+
 int OutputPlatform::GetLineSettings(int fd, termios& settings) const
 {
     return tcgetattr(fd, &settings);
@@ -28,3 +30,5 @@ const OutputPlatform& OutputPlatform::Real()
     static const OutputPlatform real;
     return real;
 }
+
+} // namespace zel

@@ -8,6 +8,8 @@
 #include <cups/cups.h>
 #include <termios.h>
 
+namespace zel {
+
 class OutputPlatform {
 public:
     virtual ~OutputPlatform() = default;
@@ -31,3 +33,5 @@ public:
     // The real platform, for everyone but tests.
     static const OutputPlatform& Real();
 };
+
+} // namespace zel

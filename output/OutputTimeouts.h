@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+namespace zel {
+
 // Writing a frame to a port and waiting for it to leave the port's queue.
 inline constexpr std::chrono::milliseconds kPortSendTimeout{3000};
 
@@ -23,3 +25,5 @@ inline constexpr std::chrono::milliseconds kSpoolerAnswerTimeout{3000};
 
 // How often a request waiting for an answer looks at that deadline.
 inline constexpr std::chrono::milliseconds kSpoolerWaitStep{250};
+
+} // namespace zel

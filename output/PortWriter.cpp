@@ -12,6 +12,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace zel {
+
 namespace {
 
 SendFailure Failed(SendStep step, int error)
@@ -98,3 +100,5 @@ SendFailure PortWriter::OpenFailed(SendStep step, int error)
     failure.brailleDriverRunning = mayBeClaimed && platform.BrailleDriverRunning();
     return failure;
 }
+
+} // namespace zel

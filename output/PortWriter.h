@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 class OutputPlatform;
 
 class PortWriter {
@@ -36,3 +38,5 @@ private:
     UniqueFd fd;
     bool terminal = false; // the port is a serial line
 };
+
+} // namespace zel

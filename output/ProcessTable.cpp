@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+namespace zel {
+
 namespace {
 
 bool IsProcessEntry(const std::filesystem::directory_entry& entry)
@@ -31,3 +33,5 @@ bool IsProcessRunning(const std::string& command, const std::filesystem::path& p
     }
     return false;
 }
+
+} // namespace zel

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <string>
 
+namespace zel {
+
 inline const std::filesystem::path kProcRoot = "/proc";
 
 // Whether a process whose command name (procRoot/PID/comm) is command runs.
 bool IsProcessRunning(const std::string& command, const std::filesystem::path& procRoot = kProcRoot);
+
+} // namespace zel

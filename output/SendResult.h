@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace zel {
+
 // The steps of a send that can fail, in the order a send takes them.
 enum class SendStep {
     None,
@@ -47,3 +49,5 @@ struct SendResult {
 
     bool Sent() const { return !failure.Failed(); }
 };
+
+} // namespace zel

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <utility>
 
+namespace zel {
+
 SpoolerConnection::~SpoolerConnection()
 {
     Close();
@@ -53,3 +55,5 @@ int SpoolerConnection::KeepWaiting(http_t*, void* connection)
     self->timedOut = std::chrono::steady_clock::now() >= self->deadline;
     return self->timedOut ? 0 : 1;
 }
+
+} // namespace zel

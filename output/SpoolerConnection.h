@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string>
 
+namespace zel {
+
 class SpoolerConnection {
 public:
     SpoolerConnection() = default;
@@ -40,3 +42,5 @@ private:
     std::chrono::steady_clock::time_point deadline;
     bool timedOut = false;
 };
+
+} // namespace zel

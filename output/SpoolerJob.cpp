@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+namespace zel {
+
 namespace {
 
 bool IsUnreserved(unsigned char c)
@@ -81,3 +83,5 @@ int CreateJob(http_t* http, const std::string& queue)
     ippDelete(response);
     return jobId;
 }
+
+} // namespace zel

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zel {
+
 // The title of every job we create.
 inline constexpr char kDocumentName[] = "Firmware Data";
 
@@ -20,3 +22,5 @@ QueueState QueryQueue(http_t* http, const std::string& queue);
 // Create-Job titled kDocumentName: the new job's id, or 0 with
 // cupsLastError() set (no such queue, queue rejecting jobs, server gone).
 int CreateJob(http_t* http, const std::string& queue);
+
+} // namespace zel

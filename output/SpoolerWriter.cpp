@@ -3,6 +3,8 @@
 #include "output/OutputPlatform.h"
 #include "output/SpoolerJob.h"
 
+namespace zel {
+
 SpoolerWriter::SpoolerWriter(const OutputPlatform& platform) : platform(platform) {}
 
 SendFailure SpoolerWriter::Open(const std::string& name)
@@ -67,3 +69,5 @@ SendFailure SpoolerWriter::Failed(SendStep step) const
 {
     return {step, 0, connection.Status(), connection.ErrorText(), false};
 }
+
+} // namespace zel

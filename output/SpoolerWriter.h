@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 class OutputPlatform;
 
 class SpoolerWriter {
@@ -43,3 +45,5 @@ private:
     int jobId = 0;
     bool queuePaused = false;
 };
+
+} // namespace zel

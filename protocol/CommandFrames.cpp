@@ -1,5 +1,7 @@
 #include "protocol/CommandFrames.h"
 
+namespace zel {
+
 namespace {
 
 bool Fits(const FrameContent& content)
@@ -60,22 +62,24 @@ std::string Describe(const FrameContent& content)
     return Fits(content) ? LayoutOf(content.kind).describe(content.chosen) : std::string();
 }
 
-CommandFrame MakeDisplayFrame()
+} // namespace zel
+
+zel::CommandFrame MakeDisplayFrame()
 {
-    return BuildFrame(DisplayContent());
+    return zel::BuildFrame(zel::DisplayContent());
 }
 
-CommandFrame MakeDhcpFrame()
+zel::CommandFrame MakeDhcpFrame()
 {
-    return BuildFrame(DhcpContent());
+    return zel::BuildFrame(zel::DhcpContent());
 }
 
-CommandFrame MakeStaticAddressFrame(const NetworkOctets& octets)
+zel::CommandFrame MakeStaticAddressFrame(const zel::NetworkOctets& octets)
 {
-    return BuildFrame(StaticAddressContent(octets));
+    return zel::BuildFrame(zel::StaticAddressContent(octets));
 }
 
-CommandFrame MakeOutputTypeFrame(bool buzzer)
+zel::CommandFrame MakeOutputTypeFrame(bool buzzer)
 {
-    return BuildFrame(OutputTypeContent(buzzer));
+    return zel::BuildFrame(zel::OutputTypeContent(buzzer));
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zel {
+
 using CommandFrame = std::vector<std::uint8_t>;
 
 // Octets in field order: IP address 1..4, netmask 1..4, gateway 1..4.
@@ -38,14 +40,16 @@ CommandFrame BuildFrame(const FrameContent& content);
 // content does not fit its layout.
 std::string Describe(const FrameContent& content);
 
+} // namespace zel
+
 // 01 03 00 1B 1B 50: the printer shows its network settings on its display.
-CommandFrame MakeDisplayFrame();
+zel::CommandFrame MakeDisplayFrame();
 
 // 01 04 00 1B 1B 4E 01: the printer takes its address by DHCP.
-CommandFrame MakeDhcpFrame();
+zel::CommandFrame MakeDhcpFrame();
 
 // 01 11 00 1B 1B 4C <12 octets> 1B 1B 4E 00, 22 bytes.
-CommandFrame MakeStaticAddressFrame(const NetworkOctets& octets);
+zel::CommandFrame MakeStaticAddressFrame(const zel::NetworkOctets& octets);
 
 // 01 04 00 1B 1B 53 t, with t = 00 for the buzzer and 01 for sound.
-CommandFrame MakeOutputTypeFrame(bool buzzer);
+zel::CommandFrame MakeOutputTypeFrame(bool buzzer);

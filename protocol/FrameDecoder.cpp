@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace zel {
+
 namespace {
 
 // What one byte of a frame may be.
@@ -139,3 +141,5 @@ std::vector<DecodeResult> DecodeFrames(std::span<const std::uint8_t> bytes)
     }
     return results;
 }
+
+} // namespace zel

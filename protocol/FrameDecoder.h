@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zel {
+
 struct DecodeResult {
     enum class Status { Frame, Incomplete, Invalid };
 
@@ -26,3 +28,5 @@ DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes);
 // Every frame in bytes, in order; a frame cut short at the end is
 // reported as Incomplete.
 std::vector<DecodeResult> DecodeFrames(std::span<const std::uint8_t> bytes);
+
+} // namespace zel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace zel {
+
 namespace {
 
 constexpr CommandLayout kDisplayCommand{'P', 0, "display"};
@@ -79,3 +81,5 @@ std::size_t ChosenArgumentCount(const FrameLayout& layout)
     }
     return count;
 }
+
+} // namespace zel

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 enum class FrameKind { Display, Dhcp, StaticAddress, OutputType };
 
 // One command: the letter that selects it, how many argument bytes follow
@@ -58,3 +60,5 @@ const FrameLayout& LayoutOf(FrameKind kind);
 
 // How many of its argument bytes the sender chooses.
 std::size_t ChosenArgumentCount(const FrameLayout& layout);
+
+} // namespace zel

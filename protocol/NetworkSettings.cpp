@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace zel {
+
 namespace {
 
 bool IsSpace(char16_t c)
@@ -65,10 +67,12 @@ NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts)
     return {StaticAddressContent(octets)};
 }
 
-NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts)
+} // namespace zel
+
+zel::NetworkFrameResult MakeNetworkFrame(bool useDhcp, const zel::OctetTexts& texts)
 {
-    const NetworkSettingsResult settings = ReadNetworkSettings(useDhcp, texts);
+    const zel::NetworkSettingsResult settings = zel::ReadNetworkSettings(useDhcp, texts);
     if (!settings.ok())
         return {{}, settings.badFieldIndex};
-    return {BuildFrame(settings.content)};
+    return {zel::BuildFrame(settings.content)};
 }

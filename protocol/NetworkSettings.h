@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace zel {
+
 inline constexpr std::size_t kOctetFieldCount = 12;
 
 using OctetTexts = std::array<std::u16string_view, kOctetFieldCount>;
@@ -35,5 +37,7 @@ std::int32_t OctetValue(std::u16string_view text);
 // non-empty with a value in 0..255; the first that is not is reported.
 NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts);
 
+} // namespace zel
+
 // The frame of ReadNetworkSettings, by the same rules.
-NetworkFrameResult MakeNetworkFrame(bool useDhcp, const OctetTexts& texts);
+zel::NetworkFrameResult MakeNetworkFrame(bool useDhcp, const zel::OctetTexts& texts);

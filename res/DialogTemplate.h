@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace zel {
+
 enum class ControlKind {
     PushButton,
     GroupBox,
@@ -48,3 +50,5 @@ struct DialogTemplate {
     int pointSize;
     std::vector<ControlTemplate> controls;
 };
+
+} // namespace zel

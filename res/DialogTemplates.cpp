@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace zel {
+
 namespace {
 
 using enum ControlKind;
@@ -127,3 +129,5 @@ const DialogTemplate& TabSoundTemplate()
         }};
     return tabSound;
 }
+
+} // namespace zel

@@ -3,8 +3,12 @@
 
 #include "res/DialogTemplate.h"
 
+namespace zel {
+
 const DialogTemplate& MainTemplate();
 const DialogTemplate& AboutTemplate();
 const DialogTemplate& PortSettingsTemplate();
 const DialogTemplate& TabIpTemplate();
 const DialogTemplate& TabSoundTemplate();
+
+} // namespace zel

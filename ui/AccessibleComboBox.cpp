@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QKeySequence>
 
+namespace zel {
+
 AccessibleComboBox::AccessibleComboBox(SortedComboBox* list)
     : QAccessibleWidget(list, QAccessible::ComboBox)
 {
@@ -78,3 +80,5 @@ QStringList AccessibleComboBox::keyBindingsForAction(const QString& actionName) 
         return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
+
+} // namespace zel

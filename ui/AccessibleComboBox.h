@@ -6,6 +6,8 @@
 
 #include <QAccessibleWidget>
 
+namespace zel {
+
 class SortedComboBox;
 
 class AccessibleComboBox : public QAccessibleWidget {
@@ -27,3 +29,5 @@ public:
 private:
     SortedComboBox* List() const;
 };
+
+} // namespace zel

@@ -7,6 +7,8 @@
 
 #include <QTabBar>
 
+namespace zel {
+
 namespace {
 
 // Asked before Qt's own factory; nullptr leaves an object to Qt's.
@@ -30,3 +32,5 @@ void InstallAccessibleFactory()
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace zel

@@ -3,5 +3,9 @@
 // buttons.
 #pragma once
 
+namespace zel {
+
 // Idempotent; needs the QApplication.
 void InstallAccessibleFactory();
+
+} // namespace zel

@@ -3,6 +3,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+namespace zel {
+
 AccessibleTab::AccessibleTab(QTabBar* bar, int index)
     : bar(bar)
     , index(index)
@@ -116,3 +118,5 @@ bool AccessibleTab::IsCurrent() const
 {
     return bar->currentIndex() == index;
 }
+
+} // namespace zel

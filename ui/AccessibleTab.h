@@ -7,6 +7,8 @@
 
 class QTabBar;
 
+namespace zel {
+
 class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     AccessibleTab(QTabBar* bar, int index);
@@ -37,3 +39,5 @@ private:
     QPointer<QTabBar> bar;
     int index;
 };
+
+} // namespace zel

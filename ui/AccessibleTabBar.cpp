@@ -4,6 +4,8 @@
 
 #include <QTabBar>
 
+namespace zel {
+
 AccessibleTabBar::AccessibleTabBar(QTabBar* bar)
     : QAccessibleWidget(bar, QAccessible::PageTabList)
 {
@@ -50,3 +52,5 @@ QAccessibleInterface* AccessibleTabBar::focusChild() const
 {
     return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
 }
+
+} // namespace zel

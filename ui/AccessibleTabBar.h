@@ -9,6 +9,8 @@
 
 class QTabBar;
 
+namespace zel {
+
 class AccessibleTabBar : public QAccessibleWidget {
 public:
     explicit AccessibleTabBar(QTabBar* bar);
@@ -27,3 +29,5 @@ private:
     // Made when first asked for; the cache owns them once registered.
     mutable QHash<int, QAccessible::Id> tabs;
 };
+
+} // namespace zel

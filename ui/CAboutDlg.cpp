@@ -7,6 +7,10 @@
 
 #include <QPushButton>
 
+using zel::AboutTemplate;
+using zel::DialogBuilder;
+using zel::DialogControls;
+
 CAboutDlg::Controls::Controls(const DialogControls& built)
     : ok(built.Get<QPushButton>(IDOK))
 {

@@ -3,7 +3,10 @@
 
 #include <QDialog>
 
+namespace zel {
 class DialogControls;
+} // namespace zel
+
 class QPushButton;
 
 class CAboutDlg : public QDialog {
@@ -12,7 +15,7 @@ class CAboutDlg : public QDialog {
 public:
     // The template's controls that have an id.
     struct Controls {
-        explicit Controls(const DialogControls& built);
+        explicit Controls(const zel::DialogControls& built);
         QPushButton* ok;
     };
 

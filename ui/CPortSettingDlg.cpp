@@ -11,6 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using zel::DestinationList;
+using zel::DestinationSources;
+using zel::DialogBuilder;
+using zel::DialogControls;
+using zel::PortSettingsTemplate;
+using zel::SortedComboBox;
+
 namespace {
 
 // What a listing found is offered even when another part of it failed:

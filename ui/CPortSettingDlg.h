@@ -8,10 +8,13 @@
 #include <QDialog>
 #include <QString>
 
+namespace zel {
 class DialogControls;
+class SortedComboBox;
+} // namespace zel
+
 class QPushButton;
 class QRadioButton;
-class SortedComboBox;
 
 class CPortSettingDlg : public QDialog {
     Q_OBJECT
@@ -19,17 +22,18 @@ class CPortSettingDlg : public QDialog {
 public:
     // The template's controls that have an id.
     struct Controls {
-        explicit Controls(const DialogControls& built);
+        explicit Controls(const zel::DialogControls& built);
         QPushButton* ok;
         QPushButton* cancel;
-        SortedComboBox* portList;
+        zel::SortedComboBox* portList;
         QRadioButton* directPort;
         QRadioButton* printerDriver;
-        SortedComboBox* printerList;
+        zel::SortedComboBox* printerList;
     };
 
     // Both lists are filled here, before the dialog can be shown.
-    explicit CPortSettingDlg(QWidget* parent = nullptr, DestinationSources sources = DefaultDestinationSources());
+    explicit CPortSettingDlg(QWidget* parent = nullptr,
+                             zel::DestinationSources sources = zel::DefaultDestinationSources());
 
     // The chosen item's text exactly as listed; empty until OK took one.
     QString name;
@@ -49,5 +53,5 @@ private:
 
     void NameControlsForScreenReaders();
 
-    DestinationSources sources;
+    zel::DestinationSources sources;
 };

@@ -16,6 +16,16 @@
 #include <algorithm>
 #include <string_view>
 
+using zel::DialogBuilder;
+using zel::DialogControls;
+using zel::DigitLineEdit;
+using zel::MessageBox;
+using zel::NetworkFrameResult;
+using zel::OctetTexts;
+using zel::TabIpTemplate;
+using zel::kOctetFieldCount;
+using zel::kOctetRangeMessage;
+
 namespace {
 
 constexpr std::uint32_t kFirstFieldId = IDC_IP_1;

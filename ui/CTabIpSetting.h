@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <optional>
 
+namespace zel {
 class DialogControls;
 class DigitLineEdit;
+} // namespace zel
+
 class QCheckBox;
 class QKeyEvent;
 
@@ -22,9 +25,9 @@ class CTabIpSetting : public QWidget {
 public:
     // The template's controls that have an id.
     struct Controls {
-        explicit Controls(const DialogControls& built);
+        explicit Controls(const zel::DialogControls& built);
         // In field order: octets[i] is the field with id IDC_IP_1 + i.
-        std::array<DigitLineEdit*, kOctetFieldCount> octets{};
+        std::array<zel::DigitLineEdit*, zel::kOctetFieldCount> octets{};
         QCheckBox* useDhcp;
     };
 
@@ -58,11 +61,11 @@ private:
     void OnUseDhcpClicked();
 
     void NameFieldsForScreenReaders();
-    DigitLineEdit* Field(std::uint32_t id) const;
+    zel::DigitLineEdit* Field(std::uint32_t id) const;
     std::optional<std::uint32_t> FieldId(const QObject* control) const;
-    DigitLineEdit* NextField() const;
+    zel::DigitLineEdit* NextField() const;
     bool CharacterCompletesOctet() const;
-    void MoveOnTo(DigitLineEdit& field);
+    void MoveOnTo(zel::DigitLineEdit& field);
     void DeliverNow(QObject* target, QKeyEvent* event);
 
     bool delivering = false;

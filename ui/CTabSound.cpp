@@ -11,6 +11,11 @@
 
 #include <algorithm>
 
+using zel::CommandFrame;
+using zel::DialogBuilder;
+using zel::DialogControls;
+using zel::TabSoundTemplate;
+
 CTabSound::Controls::Controls(const DialogControls& built)
     : buzzer(built.Get<QRadioButton>(IDC_BUZZER))
     , sound(built.Get<QRadioButton>(IDC_SOUND))

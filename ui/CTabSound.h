@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdint>
 
+namespace zel {
 class DialogControls;
+} // namespace zel
+
 class QRadioButton;
 
 class CTabSound : public QWidget {
@@ -18,7 +21,7 @@ public:
 
     // The template's controls that have an id.
     struct Controls {
-        explicit Controls(const DialogControls& built);
+        explicit Controls(const zel::DialogControls& built);
         QRadioButton* buzzer;
         QRadioButton* sound;
     };

@@ -3,6 +3,8 @@
 #include "ui/CZelIpSettingDlg.h"
 #include "ui/ProgramIcon.h"
 
+using zel::ProgramIcon;
+
 CZelIpSettingApp::CZelIpSettingApp(int& argc, char** argv)
     : application(argc, argv)
 {

@@ -23,6 +23,19 @@
 
 #include <array>
 
+using zel::CommandFrame;
+using zel::DestinationSources;
+using zel::DialogBuilder;
+using zel::DialogControls;
+using zel::FailureCause;
+using zel::KindOf;
+using zel::MainTemplate;
+using zel::MessageBox;
+using zel::PausedQueueText;
+using zel::ProgramIcon;
+using zel::SendResult;
+using zel::TabControl;
+
 namespace {
 
 // How much smaller than the tab control each page is.

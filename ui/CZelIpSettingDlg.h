@@ -13,10 +13,13 @@
 #include <QDialog>
 #include <QIcon>
 
+namespace zel {
 class DialogControls;
+class TabControl;
+} // namespace zel
+
 class QLabel;
 class QPushButton;
-class TabControl;
 
 class CZelIpSettingDlg : public QDialog {
     Q_OBJECT
@@ -24,22 +27,22 @@ class CZelIpSettingDlg : public QDialog {
 public:
     // The template's controls that have an id.
     struct Controls {
-        explicit Controls(const DialogControls& built);
+        explicit Controls(const zel::DialogControls& built);
         QPushButton* exit;
         QPushButton* setting;
         QLabel* outputType;
         QLabel* outputName;
         QPushButton* set;
-        TabControl* tab;
+        zel::TabControl* tab;
         QPushButton* display;
     };
 
     // sources: where "Setting..." finds ports and printers.
-    explicit CZelIpSettingDlg(DestinationSources sources = DefaultDestinationSources());
+    explicit CZelIpSettingDlg(zel::DestinationSources sources = zel::DefaultDestinationSources());
 
     QIcon icon;
     OutputDestination destination;
-    TabControl* tabControl = nullptr;
+    zel::TabControl* tabControl = nullptr;
     CTabIpSetting ipPage;
     CTabSound soundPage;
     const Controls controls;
@@ -59,7 +62,7 @@ private:
     // True when a destination is chosen; otherwise tells the user so.
     bool HasDestination();
     void OnTabSelChange();
-    void SendFrame(const CommandFrame& frame);
+    void SendFrame(const zel::CommandFrame& frame);
 
     void AddKeyboardWays();
     void NameForScreenReaders();
@@ -70,7 +73,7 @@ private:
     void FocusLastPushButton();
     void RememberPushButton(QWidget* focus);
 
-    DestinationSources sources;
+    zel::DestinationSources sources;
     // Where the focus goes back to out of a page.
     QPushButton* lastPushButton = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "ui/DestinationSources.h"
 
+namespace zel {
+
 DestinationSources DefaultDestinationSources()
 {
     return {EnumeratePorts, EnumeratePrinters};
 }
+
+} // namespace zel

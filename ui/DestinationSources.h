@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace zel {
+
 struct DestinationSources {
     std::function<DestinationList()> ports;
     std::function<DestinationList()> printers;
@@ -13,3 +15,5 @@ struct DestinationSources {
 
 // The ports and the local and connected printers of this machine.
 DestinationSources DefaultDestinationSources();
+
+} // namespace zel

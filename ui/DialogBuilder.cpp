@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace zel {
+
 namespace {
 
 QString Text(const char* text)
@@ -173,3 +175,5 @@ QWidget* DialogBuilder::CreateControl(QWidget& window, const ControlTemplate& co
     }
     return nullptr;
 }
+
+} // namespace zel

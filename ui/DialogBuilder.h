@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace zel {
+
 class DialogBuilder {
 public:
     // The controls come back for the window to take, typed, at once.
@@ -26,3 +28,5 @@ private:
     static QFont TemplateFont(const DialogTemplate& dialogTemplate);
     static QWidget* CreateControl(QWidget& window, const ControlTemplate& control);
 };
+
+} // namespace zel

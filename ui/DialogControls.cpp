@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace zel {
+
 namespace {
 
 constexpr char kIdProperty[] = "controlId";
@@ -43,3 +45,5 @@ void DialogControls::FailWrongKind(int id, const QWidget& control, const char* w
     throw std::logic_error("window template " + std::to_string(templateId) + ": control " + std::to_string(id) +
                            " is a " + control.metaObject()->className() + ", not a " + wanted);
 }
+
+} // namespace zel

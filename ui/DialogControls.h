@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace zel {
+
 class DialogControls {
 public:
     DialogControls(const QWidget& window, int templateId);
@@ -33,3 +35,5 @@ private:
     const QWidget& window;
     int templateId;
 };
+
+} // namespace zel

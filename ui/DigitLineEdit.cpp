@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace zel {
+
 namespace {
 
 // Typing, as opposed to a shortcut such as Ctrl+V: the text depends on the
@@ -49,3 +51,5 @@ void DigitLineEdit::keyPressEvent(QKeyEvent* event)
     }
     QLineEdit::keyPressEvent(event);
 }
+
+} // namespace zel

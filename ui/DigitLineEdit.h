@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace zel {
+
 class DigitLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -13,3 +15,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace zel

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+namespace zel {
+
 namespace {
 
 // Room beside the title for what a window manager draws on its title bar
@@ -48,6 +50,7 @@ void KeepTitleShown(QMessageBox& box)
 
 } // namespace
 
+
 void MessageBox::Show(const QString& text)
 {
     Show(Message{Kind::Warning, text, {}});
@@ -84,3 +87,5 @@ MessageBox::Hook& MessageBox::CurrentHook()
     static Hook hook;
     return hook;
 }
+
+} // namespace zel

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace zel {
+
 class MessageBox {
 public:
     enum class Kind { Warning, Information };
@@ -30,3 +32,5 @@ public:
 private:
     static Hook& CurrentHook();
 };
+
+} // namespace zel

@@ -4,4 +4,8 @@
 
 #include <QtGlobal>
 
+namespace zel {
+
 inline constexpr char kOctetRangeMessage[] = QT_TRANSLATE_NOOP("CTabIpSetting", "Please input range(0-255)");
+
+} // namespace zel

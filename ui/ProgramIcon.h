@@ -3,4 +3,8 @@
 
 #include <QIcon>
 
+namespace zel {
+
 QIcon ProgramIcon();
+
+} // namespace zel

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace zel {
+
 namespace {
 
 // The template translated first, then filled as zelctl fills it.
@@ -43,3 +45,5 @@ QString PausedQueueText(const SendResult& result)
 {
     return QString::fromStdString(TranslateAndFill(PausedQueueNotice(result)));
 }
+
+} // namespace zel

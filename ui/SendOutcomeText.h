@@ -6,8 +6,12 @@
 
 #include <QString>
 
+namespace zel {
+
 // Why the failed send of result failed and what to do.
 QString FailureCause(const SendResult& result);
 
 // That the paused queue of result holds the job until it is resumed.
 QString PausedQueueText(const SendResult& result);
+
+} // namespace zel

@@ -2,6 +2,8 @@
 
 #include "ui/AccessibleFactory.h"
 
+namespace zel {
+
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -19,3 +21,5 @@ void SortedComboBox::AddString(const QString& text)
     if (!hadSelection)
         setCurrentIndex(-1);
 }
+
+} // namespace zel

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QPointer>
 
+namespace zel {
+
 class SortedComboBox : public QComboBox {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ public:
 private:
     QPointer<QWidget> caption;
 };
+
+} // namespace zel

@@ -7,6 +7,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+namespace zel {
+
 TabControl::TabControl(QWidget* parent)
     : QWidget(parent)
     , bar(new QTabBar(this))
@@ -65,3 +67,5 @@ void TabControl::resizeEvent(QResizeEvent*)
 {
     bar->resize(bar->sizeHint());
 }
+
+} // namespace zel

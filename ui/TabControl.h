@@ -7,6 +7,8 @@
 
 class QTabBar;
 
+namespace zel {
+
 class TabControl : public QWidget {
     Q_OBJECT
 
@@ -42,3 +44,5 @@ private:
 
     QTabBar* bar;
 };
+
+} // namespace zel

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace zel {
+
 namespace {
 
 // The bits of each flag word that the printer's line sets or clears.
@@ -125,3 +127,5 @@ std::string DescribeLineSettings(const termios& settings)
     return Speed(settings) + ", " + DataBits(settings) + ", " + Parity(settings) + ", " + StopBits(settings) + ", " +
            FlowControl(settings) + ", " + Processing(settings);
 }
+
+} // namespace zel

@@ -14,6 +14,8 @@
 #include <string>
 #include <termios.h>
 
+namespace zel {
+
 // The settings of the terminal open on fd; nothing, with errno set, when
 // fd is no terminal.
 std::optional<termios> ReadLineSettings(int fd);
@@ -29,3 +31,5 @@ bool HasPrinterLineSettings(const termios& settings);
 // output, raw"; "output processing on" in place of "raw" when the
 // terminal may alter the bytes written to it.
 std::string DescribeLineSettings(const termios& settings);
+
+} // namespace zel

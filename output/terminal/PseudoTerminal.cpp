@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace zel {
+
 std::optional<PseudoTerminal> PseudoTerminal::Open(std::string& error)
 {
     int master = -1;
@@ -58,3 +60,5 @@ void PseudoTerminal::CloseMaster()
 {
     master_.Close();
 }
+
+} // namespace zel

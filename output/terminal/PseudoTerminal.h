@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace zel {
+
 class PseudoTerminal {
 public:
     // A new pair with the line as openpty leaves it; nothing, with error
@@ -33,3 +35,5 @@ private:
     UniqueFd slave_;
     std::string slavePath_;
 };
+
+} // namespace zel

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace zel {
+
 UniqueFd::UniqueFd(int fd) : fd_(fd) {}
 
 UniqueFd::UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
@@ -32,3 +34,5 @@ void UniqueFd::Close()
         ::close(fd_);
     fd_ = -1;
 }
+
+} // namespace zel

@@ -1,6 +1,8 @@
 // Owns one file descriptor and closes it once.
 #pragma once
 
+namespace zel {
+
 class UniqueFd {
 public:
     UniqueFd() = default;
@@ -21,3 +23,5 @@ public:
 private:
     int fd_ = -1;
 };
+
+} // namespace zel

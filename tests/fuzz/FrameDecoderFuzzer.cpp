@@ -13,6 +13,13 @@
 #include <cstdlib>
 #include <span>
 
+using zel::BuildFrame;
+using zel::CommandFrame;
+using zel::DecodeFrame;
+using zel::DecodeFrames;
+using zel::DecodeResult;
+using zel::Describe;
+
 namespace {
 
 [[noreturn]] void Broken(const char* what)

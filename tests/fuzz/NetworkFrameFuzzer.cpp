@@ -17,6 +17,12 @@
 #include <string>
 #include <vector>
 
+using zel::CommandFrame;
+using zel::NetworkFrameResult;
+using zel::OctetTexts;
+using zel::OctetValue;
+using zel::kOctetFieldCount;
+
 namespace {
 
 constexpr char16_t kSeparator = 0xFFFF;

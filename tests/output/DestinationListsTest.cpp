@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 
+namespace zel::test {
+
 namespace {
 
 using testing::ElementsAre;
@@ -33,3 +35,5 @@ TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)
 }
 
 } // namespace
+
+} // namespace zel::test

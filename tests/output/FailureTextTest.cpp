@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cups/ipp.h>
 
+namespace zel::test {
+
 namespace {
 
 SendResult PortFailure(const std::string& port, SendStep step, int error, bool brailleDriverRunning = false)
@@ -121,3 +123,5 @@ TEST(FillTemplate, PutsEachValueInItsPlacesOnce)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -12,6 +12,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace zel::test {
+
 void ExpectPortFree(const std::string& path)
 {
     const UniqueFd other = OpenAsAnotherProgram(path);
@@ -29,3 +31,5 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path)
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+
+} // namespace zel::test

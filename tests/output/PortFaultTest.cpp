@@ -24,6 +24,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
+namespace zel::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -353,3 +355,5 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace zel::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -120,3 +122,5 @@ TEST(PortOutput, DevNullTakesTheFrameAndIsClosed)
 }
 
 } // namespace
+
+} // namespace zel::test

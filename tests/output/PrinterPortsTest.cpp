@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace zel::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,3 +81,5 @@ TEST(EnumeratePrinterPorts, FolderThatCannotBeReadIsAFailure)
 }
 
 } // namespace
+
+} // namespace zel::test

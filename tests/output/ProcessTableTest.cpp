@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,3 +62,5 @@ TEST(ProcessTable, SeesThisVeryProcessInProc)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -17,6 +17,8 @@
 
 #include <cups/cups.h>
 
+namespace zel::test {
+
 namespace {
 
 void ExpectRefused(const OutputAttempt& attempt, int result, int status, const std::string& advice)
@@ -160,3 +162,5 @@ TEST(SpoolerFault, QueueThatRefusesTheDataPointsToThePort)
 }
 
 } // namespace
+
+} // namespace zel::test

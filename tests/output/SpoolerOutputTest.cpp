@@ -9,6 +9,8 @@
 
 #include <cups/cups.h>
 
+namespace zel::test {
+
 namespace {
 
 const CommandFrame kStaticFrame =
@@ -51,3 +53,5 @@ TEST(SpoolerOutput, NamesOfNoQueueAreRefusedWithoutAJob)
 }
 
 } // namespace
+
+} // namespace zel::test

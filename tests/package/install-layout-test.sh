@@ -2,9 +2,10 @@
 # Installs the build into a temporary root, as a package build does, and
 # checks where everything lands, the modes, and that no installed program
 # searches the build tree for libraries.
-# Usage: install-layout-test.sh BUILD_DIR
+# Usage: install-layout-test.sh BUILD_DIR ICON_SIZE...
 set -uo pipefail
 build=$1
+shift
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || { echo "cmake --install failed"; exit 1; }
@@ -19,7 +20,7 @@ while read -r path mode; do
     elif [ "$(stat -c %a "$root$path")" != "$mode" ]; then
         fail "$path has mode $(stat -c %a "$root$path"), not $mode"
     fi
-done <<'LAYOUT'
+done <<LAYOUT
 /usr/bin/ZelIpSetting 755
 /usr/bin/zelctl 755
 /usr/bin/zel-virtual-printer 755
@@ -30,12 +31,8 @@ done <<'LAYOUT'
 /usr/share/man/man1/ZelIpSetting.1 644
 /usr/share/man/man1/zelctl.1 644
 /usr/share/man/man1/zel-virtual-printer.1 644
-/usr/share/icons/hicolor/16x16/apps/zelipsetting.png 644
-/usr/share/icons/hicolor/24x24/apps/zelipsetting.png 644
-/usr/share/icons/hicolor/32x32/apps/zelipsetting.png 644
-/usr/share/icons/hicolor/48x48/apps/zelipsetting.png 644
-/usr/share/icons/hicolor/256x256/apps/zelipsetting.png 644
 /usr/share/icons/hicolor/scalable/apps/zelipsetting.svg 644
+$(for size in "$@"; do echo "/usr/share/icons/hicolor/${size}x${size}/apps/zelipsetting.png 644"; done)
 LAYOUT
 
 # Each PNG in the folder of its size.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 struct GoldenFrame {
@@ -74,3 +76,5 @@ TEST(CommandFrames, ContentThatDoesNotFitItsLayoutBuildsNothing)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 NetworkOctets Octets(std::initializer_list<std::uint8_t> values)
@@ -81,3 +83,5 @@ TEST(FrameDecoder, SplitsAStreamAndResyncsAfterGarbage)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+namespace zel::test {
+
 namespace {
 
 // Owns the strings that the views of OctetTexts point into.
@@ -107,3 +109,5 @@ TEST(MakeNetworkFrame, ReportsOnlyTheFirstBadField)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 const QString kAboutEntry = "Version Info ZelIpSetting(&A)...";
@@ -171,3 +173,5 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
 }
 
 } // namespace
+
+} // namespace zel::test

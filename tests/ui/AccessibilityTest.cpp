@@ -32,6 +32,8 @@
 #include <map>
 #include <memory>
 
+namespace zel::test {
+
 namespace {
 
 DestinationSources Sources()
@@ -403,3 +405,5 @@ TEST(AboutActionTest, OkPressedClosesTheBox)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using zel::test::NextModal;
+
 namespace {
 
 CZelIpSettingApp* application = nullptr;

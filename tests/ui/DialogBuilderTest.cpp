@@ -24,6 +24,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace zel::test {
+
 namespace {
 
 TEST(DialogBuilder, CreatesEachControlWithItsIdTextAndKind)
@@ -67,10 +69,10 @@ TEST(DialogBuilder, AControlMissingOrOfAnotherKindStopsTheWindowLoudly)
          "window template 999 has 2 controls with id 1, not one"},
         {"a list taken as a radio button", PortSettingsTemplate(),
          [](const DialogControls& built) { built.Get<QRadioButton>(IDC_PORT_LIST); },
-         "window template 129: control 1009 is a SortedComboBox, not a QRadioButton"},
+         "window template 129: control 1009 is a zel::SortedComboBox, not a QRadioButton"},
         {"a button taken as a field", PortSettingsTemplate(),
          [](const DialogControls& built) { built.Get<DigitLineEdit>(IDOK); },
-         "window template 129: control 1 is a QPushButton, not a DigitLineEdit"},
+         "window template 129: control 1 is a QPushButton, not a zel::DigitLineEdit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,3 +231,5 @@ TEST(TabControl, ReportsOnlyTheUsersSelectionChanges)
 }
 
 } // namespace
+
+} // namespace zel::test

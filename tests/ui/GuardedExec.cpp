@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 int GuardedExec(QDialog& dialog, const std::function<void()>& interaction)
 {
     QTimer::singleShot(0, &dialog, [&] {
@@ -28,3 +30,5 @@ int GuardedExec(QDialog& dialog, const std::function<void()>& interaction)
     EXPECT_FALSE(timedOut) << dialog.metaObject()->className() << " was still open after " << kModalGuardMs << " ms";
     return result;
 }
+
+} // namespace zel::test

@@ -7,4 +7,8 @@
 
 class QDialog;
 
+namespace zel::test {
+
 int GuardedExec(QDialog& dialog, const std::function<void()>& interaction);
+
+} // namespace zel::test

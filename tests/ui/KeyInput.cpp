@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QTest>
 
+namespace zel::test {
+
 void PressOn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window.windowHandle(), key, modifiers);
@@ -37,3 +39,5 @@ bool ChooseWithKeys(QWidget& window, QComboBox& list, int index)
         PressOn(window, Qt::Key_Down);
     return list.currentIndex() == index;
 }
+
+} // namespace zel::test

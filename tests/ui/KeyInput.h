@@ -10,6 +10,8 @@ class QComboBox;
 class QString;
 class QWidget;
 
+namespace zel::test {
+
 void PressOn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A key with the text the X window system gives it, where QTest would make
@@ -25,3 +27,5 @@ bool TabTo(QWidget& window, const QWidget* target);
 // Tabs to list and selects its item at index with Home and Down; false
 // when the list cannot be reached or the item not selected.
 bool ChooseWithKeys(QWidget& window, QComboBox& list, int index);
+
+} // namespace zel::test

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace zel::test {
+
 namespace {
 
 DestinationSources Sources()
@@ -253,3 +255,5 @@ TEST_F(PortSettingKeysTest, OkWithNothingChosenStaysOpenAndFocusesTheListThatCou
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace zel::test {
+
 namespace {
 
 // A check box wider than its box and caption leaves blank room at its end,
@@ -70,3 +72,5 @@ void ExpectTitleAndTextsShown(const QWidget& window)
             ExpectLabelShown(window, *label);
     }
 }
+
+} // namespace zel::test

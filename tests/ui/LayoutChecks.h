@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace zel::test {
+
 // Every visible control of window shows what it needs of itself (its size
 // hint, where its place is larger) inside the window, so that no text is
 // cut off at the window's edge.
@@ -11,3 +13,5 @@ void ExpectControlsInside(const QWidget& window);
 // window is wide enough for its title, beside a title bar's icon and close
 // button, and each of its labels has room for its whole text.
 void ExpectTitleAndTextsShown(const QWidget& window);
+
+} // namespace zel::test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 MainWindowDriver::MainWindowDriver(DestinationSources sources)
     : window(std::move(sources))
 {
@@ -75,7 +77,7 @@ void MainWindowDriver::Type(const std::string& text)
 
 void MainWindowDriver::ClickTab(int index)
 {
-    ::ClickTab(Tabs(), index);
+    zel::test::ClickTab(Tabs(), index);
 }
 
 bool MainWindowDriver::RunSetting(const std::function<void(CPortSettingDlg& dialog)>& interaction)
@@ -103,3 +105,5 @@ void MainWindowDriver::ChooseDestination(int directToPort, const QString& name)
     });
     ASSERT_TRUE(opened) << "\"Setting...\" opened no dialog";
 }
+
+} // namespace zel::test

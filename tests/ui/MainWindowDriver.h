@@ -15,6 +15,8 @@
 
 class QTabBar;
 
+namespace zel::test {
+
 class MainWindowDriver {
 public:
     explicit MainWindowDriver(DestinationSources sources);
@@ -57,3 +59,5 @@ public:
     CZelIpSettingDlg window;
     const CZelIpSettingDlg::Controls& controls = window.controls;
 };
+
+} // namespace zel::test

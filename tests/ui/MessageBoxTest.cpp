@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsNameInFull)
@@ -97,3 +99,5 @@ TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextForScreenReadersAndNamesIt
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 void Click(QWidget* control)
 {
     ASSERT_NE(control, nullptr) << "no control to click";
@@ -24,3 +26,5 @@ void ClickTab(QTabBar* tabs, int index)
     ASSERT_LT(index, tabs->count()) << "no tab " << index;
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
+
+} // namespace zel::test

@@ -6,6 +6,8 @@ class QLineEdit;
 class QTabBar;
 class QWidget;
 
+namespace zel::test {
+
 // The left button near the control's left edge, halfway down: on a radio
 // button or check box that is the box itself; a push button takes it
 // anywhere.
@@ -17,3 +19,5 @@ void ClickAfterText(QLineEdit* field);
 
 // The left button on the tab at index.
 void ClickTab(QTabBar* tabs, int index);
+
+} // namespace zel::test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 constexpr int kPollMs = 5;
@@ -68,3 +70,5 @@ void NextModal::Close(QWidget& window)
     else
         window.close();
 }
+
+} // namespace zel::test

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace zel::test {
+
 class NextModal {
 public:
     using Action = std::function<void(QWidget& modal)>;
@@ -34,3 +36,5 @@ private:
     QPointer<QWidget> modal;
     bool seen = false;
 };
+
+} // namespace zel::test

@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace zel::test {
+
 template <class Page>
 class PageTest : public ::testing::Test {
 protected:
@@ -52,3 +54,5 @@ protected:
     QPushButton* const setButton = new QPushButton("Set", &dialog);
     Page* page = nullptr;
 };
+
+} // namespace zel::test

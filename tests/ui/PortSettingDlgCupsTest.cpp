@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 TEST(PortSettingDlgWithCups, ListsThePrintServersQueuesAndHandsOneBack)
@@ -52,3 +54,5 @@ TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
 }
 
 } // namespace
+
+} // namespace zel::test

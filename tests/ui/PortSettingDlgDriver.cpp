@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
     : dialog(nullptr, std::move(sources))
     , finished(&dialog, &QDialog::finished)
@@ -40,12 +42,12 @@ void PortSettingDlgDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void PortSettingDlgDriver::TabTo(QWidget* target)
 {
-    ASSERT_TRUE(::TabTo(dialog, target)) << "Tab does not reach " << target->objectName().toStdString();
+    ASSERT_TRUE(zel::test::TabTo(dialog, target)) << "Tab does not reach " << target->objectName().toStdString();
 }
 
 void PortSettingDlgDriver::ChooseWithKeys(QComboBox* list, int index)
 {
-    ASSERT_TRUE(::ChooseWithKeys(dialog, *list, index)) << "cannot choose item " << index << " of "
+    ASSERT_TRUE(zel::test::ChooseWithKeys(dialog, *list, index)) << "cannot choose item " << index << " of "
                                                         << list->objectName().toStdString();
 }
 
@@ -66,3 +68,5 @@ void PortSettingDlgDriver::ExpectAccepted(const QString& name, int directToPort)
     EXPECT_EQ(dialog.name, name);
     EXPECT_EQ(dialog.directToPort, directToPort);
 }
+
+} // namespace zel::test

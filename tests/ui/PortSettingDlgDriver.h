@@ -12,6 +12,8 @@
 
 class QComboBox;
 
+namespace zel::test {
+
 class PortSettingDlgDriver {
 public:
     explicit PortSettingDlgDriver(DestinationSources sources = DefaultDestinationSources());
@@ -42,3 +44,5 @@ public:
 private:
     QSignalSpy finished;
 };
+
+} // namespace zel::test

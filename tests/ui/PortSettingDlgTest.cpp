@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace zel::test {
+
 namespace {
 
 DestinationList Listed(std::vector<std::string> names)
@@ -294,3 +296,5 @@ TEST(PortSettingDlg, ExecReturnsAcceptedOnceAPortIsChosen)
 }
 
 } // namespace
+
+} // namespace zel::test

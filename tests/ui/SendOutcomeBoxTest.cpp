@@ -28,6 +28,8 @@
 #include <sys/file.h>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 struct Box {
@@ -129,3 +131,5 @@ TEST_F(SendOutcomeBoxTest, RefusedSendSaysFailledWithTheCauseAndAPausedQueueSays
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 struct Key {
@@ -455,3 +457,5 @@ TEST_F(TabIpSettingTest, FieldsHaveNamesAScreenReaderCanSpeak)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 template <class Page>
@@ -34,3 +36,5 @@ TYPED_TEST(TabPagesTest, TabBetweenTheDialogsButtonsNeverEntersThePage)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 class TabSoundTest : public PageTest<CTabSound> {
@@ -77,3 +79,5 @@ TEST_F(TabSoundTest, EnterAndEscapeOnARadioButtonStayOnThePage)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <QWidget>
 
+namespace zel::test {
+
 namespace {
 
 bool FocusInside(const QWidget& window)
@@ -32,3 +34,5 @@ testing::AssertionResult Activated(QWidget& window)
                                            << kWindowWaitMs << " ms";
     return testing::AssertionSuccess();
 }
+
+} // namespace zel::test

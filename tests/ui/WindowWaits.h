@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace zel::test {
+
 // How long a window may take to appear, become active or take the focus.
 constexpr int kWindowWaitMs = 30'000;
 
@@ -17,3 +19,5 @@ constexpr int kWindowWaitMs = 30'000;
 // How long a modal window may stay open before the test closes it and fails:
 // longer than any wait inside it.
 constexpr int kModalGuardMs = 2 * kWindowWaitMs;
+
+} // namespace zel::test

@@ -19,6 +19,8 @@
 
 #include <optional>
 
+namespace zel::test {
+
 namespace {
 
 const QString kDisplayInformation =
@@ -111,3 +113,5 @@ TEST_F(ZelIpSettingDlgCupsTest, PrintServerThatNeverAnswersSaysFailledOnceAndThe
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 const QString kSelectDestination = "Please select output destination.";
@@ -425,3 +427,5 @@ TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -14,6 +14,8 @@
 
 extern char** environ;
 
+namespace zel::test {
+
 namespace {
 
 // Generous: only there so that a broken program fails the test instead of hanging it.
@@ -142,3 +144,5 @@ std::string ChildProcess::ReadAll(int fd)
         text.append(buffer, static_cast<std::size_t>(count));
     return text;
 }
+
+} // namespace zel::test

@@ -10,6 +10,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace zel::test {
+
 class ChildProcess {
 public:
     // Starts path with arguments (the first is argv[0]) in the test's
@@ -47,3 +49,5 @@ private:
     UniqueFd stderr_;
     std::string pending_;
 };
+
+} // namespace zel::test

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+namespace zel::test {
+
 namespace {
 
 const std::string kDeviceUri = "zel-virtual:/";
@@ -102,3 +104,5 @@ TEST_F(CupsBackendProgram, AnswersDeviceDiscoveryUnderItsBackendName)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace zel::test {
+
 namespace {
 
 CommandFrame Join(std::initializer_list<CommandFrame> parts)
@@ -132,3 +134,5 @@ TEST(FrameStream, ReportsAnEndlessInvalidRunInBoundedParts)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -15,6 +15,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace zel::test {
+
 namespace {
 
 const NetworkOctets kOffice{192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1};
@@ -256,3 +258,5 @@ TEST(VirtualPrinterUsage, RejectsArgumentsThatMakeNoSense)
 }
 
 } // namespace
+
+} // namespace zel::test

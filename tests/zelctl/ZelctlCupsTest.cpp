@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 std::string PortLines()
@@ -72,3 +74,5 @@ TEST(ZelctlCups, SendToAPrinterThatCannotTakeTheJobSaysHowToGoOn)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace zel::test {
+
 ZelctlRun RunWith(const std::vector<std::string>& args, const std::string& input)
 {
     std::istringstream in(input);
@@ -15,3 +17,5 @@ ZelctlRun RunWith(const std::vector<std::string>& args, const std::string& input
     run.err = err.str();
     return run;
 }
+
+} // namespace zel::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace zel::test {
+
 struct ZelctlRun {
     int exitCode = -1;
     std::string out;
@@ -11,3 +13,5 @@ struct ZelctlRun {
 };
 
 ZelctlRun RunWith(const std::vector<std::string>& args, const std::string& input = "");
+
+} // namespace zel::test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zel::test {
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -165,3 +167,5 @@ TEST(Zelctl, FailedSendSaysWhatToDo)
 }
 
 } // namespace
+
+} // namespace zel::test

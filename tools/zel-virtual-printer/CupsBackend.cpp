@@ -13,6 +13,8 @@
 #include <string_view>
 #include <unistd.h>
 
+namespace zel {
+
 bool CupsBackend::IsInvocation(const char* programPath, const char* deviceUri)
 {
     const std::string_view path = programPath ? programPath : "";
@@ -69,3 +71,5 @@ int CupsBackend::Fail(const std::string& what)
     log_ << "ERROR: " << what << ": " << std::strerror(failure) << '\n' << std::flush;
     return CUPS_BACKEND_FAILED;
 }
+
+} // namespace zel

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 class FrameReporter;
 
 class CupsBackend {
@@ -35,3 +37,5 @@ private:
     std::ostream& out_;
     std::ostream& log_;
 };
+
+} // namespace zel

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace zel {
+
 namespace {
 
 std::string ResultText(const DecodeResult& result)
@@ -76,3 +78,5 @@ void FrameReporter::WriteLine(const std::string& text)
 {
     out_ << prefix_ << text << '\n' << std::flush;
 }
+
+} // namespace zel

@@ -13,6 +13,8 @@
 #include <string>
 #include <termios.h>
 
+namespace zel {
+
 class FrameReporter {
 public:
     // Every line goes to out, flushed, after prefix (e.g. "INFO: ").
@@ -49,3 +51,5 @@ private:
     std::size_t reported_ = 0;
     bool allValid_ = true;
 };
+
+} // namespace zel

@@ -1,5 +1,7 @@
 #include "tools/zel-virtual-printer/FrameStream.h"
 
+namespace zel {
+
 namespace {
 
 // Beyond this an invalid run is reported in parts, so that a sender
@@ -45,3 +47,5 @@ std::optional<DecodeResult> FrameStream::Flush()
     bytes_.clear();
     return result;
 }
+
+} // namespace zel

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace zel {
+
 class FrameStream {
 public:
     // Adds bytes after those already held.
@@ -30,3 +32,5 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
 };
+
+} // namespace zel

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace zel {
+
 namespace {
 
 bool IsSymbolicLink(const std::string& path)
@@ -52,3 +54,5 @@ PortLink::~PortLink()
     if (!path_.empty() && PointsTo(path_, target_))
         unlink(path_.c_str());
 }
+
+} // namespace zel

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace zel {
+
 class PortLink {
 public:
     // Makes path a symbolic link to target, replacing a symbolic link that
@@ -27,3 +29,5 @@ private:
     std::string path_;
     std::string target_;
 };
+
+} // namespace zel

@@ -6,6 +6,8 @@
 #include <sys/signalfd.h>
 #include <utility>
 
+namespace zel {
+
 std::optional<StopSignals> StopSignals::Install(std::string& error)
 {
     sigset_t signals;
@@ -32,3 +34,5 @@ int StopSignals::Fd() const
 {
     return fd_.Get();
 }
+
+} // namespace zel

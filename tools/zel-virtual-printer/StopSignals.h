@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace zel {
+
 class StopSignals {
 public:
     // Blocks SIGINT, SIGTERM, SIGHUP and SIGPIPE for the rest of the
@@ -21,3 +23,5 @@ private:
 
     UniqueFd fd_;
 };
+
+} // namespace zel

@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace zel {
+
 namespace {
 
 // A sender writes a frame in one go; a frame still cut short after this
@@ -76,3 +78,5 @@ void VirtualPrinter::WaitForSenderToClose()
     while (poll(&master, 1, kSenderCloseTimeoutMs) < 0 && errno == EINTR) {
     }
 }
+
+} // namespace zel

@@ -9,6 +9,8 @@
 #include <string>
 #include <termios.h>
 
+namespace zel {
+
 class VirtualPrinter {
 public:
     // Runs until the reporter's frame limit or until stopFd becomes readable.
@@ -29,3 +31,5 @@ private:
     FrameReporter& reporter_;
     std::optional<termios> line_;
 };
+
+} // namespace zel

@@ -16,6 +16,13 @@
 #include <string>
 #include <string_view>
 
+using zel::CupsBackend;
+using zel::FrameReporter;
+using zel::PortLink;
+using zel::PseudoTerminal;
+using zel::StopSignals;
+using zel::VirtualPrinter;
+
 namespace {
 
 constexpr int kAllValid = 0;

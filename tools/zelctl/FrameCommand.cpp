@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace zel {
+
 namespace {
 
 constexpr std::array<const char*, 3> kAddressNames = {"IP address", "netmask", "gateway"};
@@ -79,3 +81,5 @@ FrameRequest ParseFrameCommand(std::span<const std::string> words)
         return {OutputTypeContent(command == "buzzer"), {}};
     return Error("unknown command \"" + command + "\"");
 }
+
+} // namespace zel

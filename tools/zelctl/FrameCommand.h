@@ -7,9 +7,13 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 struct FrameRequest {
     FrameContent content; // what the words ask for, when error is empty
     std::string error;    // what is wrong with the words
 };
 
 FrameRequest ParseFrameCommand(std::span<const std::string> words);
+
+} // namespace zel

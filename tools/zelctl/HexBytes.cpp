@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+namespace zel {
+
 namespace {
 
 int HexDigit(char c)
@@ -58,3 +60,5 @@ HexParse ParseHex(const std::string& text)
     }
     return result;
 }
+
+} // namespace zel

@@ -10,6 +10,8 @@
 #include <iostream>
 #include <iterator>
 
+namespace zel {
+
 namespace {
 
 constexpr char kUsage[] =
@@ -175,3 +177,5 @@ int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream&
     }
     return UsageError(err, "unknown command \"" + first + "\"");
 }
+
+} // namespace zel

@@ -6,9 +6,13 @@
 #include <span>
 #include <string>
 
+namespace zel {
+
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1; // not sent, not listed, or not a valid frame
 inline constexpr int kExitUsage = 2;
 
 // Runs zelctl with the words after the program name; in serves decode.
 int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
+
+} // namespace zel

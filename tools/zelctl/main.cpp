@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using zel::RunZelctl;
+
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace zel::test {
+
 namespace {
 
 // 9600 8N1, XON/XOFF on output, raw: what a sender applies to a ZEL port.
@@ -157,3 +159,5 @@ TEST(ReadLineSettings, ReadsNothingFromWhatIsNoTerminal)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -8,6 +8,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace zel::test {
+
 namespace {
 
 bool IsOpen(int fd)
@@ -103,3 +105,5 @@ TEST(UniqueFd, ClosesWhatItOwnsOnceAndHandsItOverOnMove)
 }
 
 } // namespace
+
+} // namespace zel::test

@@ -1,0 +1,35 @@
+# Builds the probes (PROBES: "target=header" entries) in BUILD_DIR at once.
+# With EXPECT=fail each must fail because its header is not found, and the
+# build keeps going past failures (KEEP_GOING: the build tool's option);
+# with EXPECT=compile all must compile.
+set(targets)
+foreach(entry IN LISTS PROBES)
+    string(REGEX REPLACE "=.*" "" probe "${entry}")
+    list(APPEND targets ${probe})
+endforeach()
+if(EXPECT STREQUAL "fail")
+    set(native_options -- ${KEEP_GOING})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${targets} ${native_options}
+                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(EXPECT STREQUAL "compile")
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "an include that is allowed does not compile:\n${log}")
+    endif()
+    return()
+endif()
+
+set(wrong)
+foreach(entry IN LISTS PROBES)
+    string(REGEX REPLACE "=.*" "" probe "${entry}")
+    string(REGEX REPLACE "^[^=]*=" "" header "${entry}")
+    string(REPLACE "." "\\." header_pattern "${header}")
+    # GCC: "X: No such file or directory"; Clang: "'X' file not found".
+    if(NOT log MATCHES "${probe}\\.cpp:[0-9]+:[0-9]+: fatal error: '?${header_pattern}'?:? (No such file or directory|file not found)")
+        list(APPEND wrong "${probe}: ${header} is reachable, or the probe failed for another reason")
+    endif()
+endforeach()
+if(wrong)
+    list(JOIN wrong "\n" wrong)
+    message(FATAL_ERROR "${wrong}\n${log}")
+endif()
