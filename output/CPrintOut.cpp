@@ -81,6 +81,7 @@ int CPrintOut::ResultCode(const SendResult& result)
     case SendStep::SendDocument:
     case SendStep::FinishDocument:
         return kDocumentRefused;
+    case SendStep::CheckPort:
     case SendStep::OpenPort:
     case SendStep::LockPort:
     case SendStep::ClaimLine:

@@ -30,26 +30,17 @@ bool IsUsbSerialAdapter(const std::string& device)
     return device.starts_with("ttyUSB") || device.starts_with("ttyACM");
 }
 
-// Debian grants serial lines to dialout and printer ports to lp.
-const char* AccessGroup(const std::string& device)
+// Joining a group is advice only where the port's own group grants access;
+// a port only root may use needs an administrator.
+TextTemplate AccessAdvice(const SendResult& result)
 {
-    if (IsUsbSerialAdapter(device) || device.starts_with("ttyS"))
-        return "dialout";
-    if (device.starts_with("lp"))
-        return "lp";
-    return nullptr;
-}
-
-TextTemplate AccessAdvice(const std::string& port)
-{
-    const char* group = AccessGroup(LastPathPart(port));
-    if (group == nullptr)
+    if (result.failure.accessGroup.empty())
         return {QT_TRANSLATE_NOOP("FailureText",
                                   "Ask your administrator for read and write access to %1 (a udev rule can grant it)."),
-                {port}};
+                {result.destination}};
     return {QT_TRANSLATE_NOOP("FailureText", "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), then log "
                                              "in again."),
-            {group}};
+            {result.failure.accessGroup}};
 }
 
 // Said instead of "no such port" or "in use": the adapter is there, but the
@@ -83,7 +74,7 @@ Sentences OpenPortFailure(const SendResult& result, const std::string& detail)
     case EACCES:
     case EPERM:
         return {{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
-                 AccessAdvice(port)}};
+                 AccessAdvice(result)}};
     case EWOULDBLOCK:
     case EBUSY:
         return {{{QT_TRANSLATE_NOOP("FailureText",
@@ -101,14 +92,42 @@ Sentences OpenPortFailure(const SendResult& result, const std::string& detail)
     }
 }
 
+Sentences NotAPort(const SendResult& result)
+{
+    const std::string& path = result.destination;
+    switch (result.failure.portKind) {
+    case PortKind::Disk:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a disk, not a port."), {path}}}, FailureHint::ListPorts};
+    case PortKind::Pipe:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a pipe (FIFO), not a port: a frame written there is lost "
+                                                   "unless a program reads it."),
+                  {path}}},
+                FailureHint::ListPorts};
+    case PortKind::Socket:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a socket, not a port."), {path}}}, FailureHint::ListPorts};
+    case PortKind::TerminalMultiplexer:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 makes a new pseudo-terminal that nothing reads, not a port. "
+                                                   "Use the pseudo-terminal's own path, such as /dev/pts/3."),
+                  {path}}},
+                FailureHint::ListPorts};
+    default:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is not a port."), {path}}}, FailureHint::ListPorts};
+    }
+}
+
 Sentences WritePortFailure(const SendResult& result, const std::string& detail)
 {
-    if (result.failure.systemError == ETIMEDOUT) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count();
+    if (result.failure.systemError == ETIMEDOUT && result.failure.portKind == PortKind::Terminal) {
         return {{{QT_TRANSLATE_NOOP("FailureText",
                                     "The frame did not leave %1 within %2 seconds: the printer may be holding the "
                                     "line (XOFF), switched off or disconnected. Check the printer and its cable, then "
                                     "try again."),
+                  {result.destination, std::to_string(seconds)}}}};
+    }
+    if (result.failure.systemError == ETIMEDOUT) {
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
+                                                   "Check that it is the printer's port, then try again."),
                   {result.destination, std::to_string(seconds)}}}};
     }
     return {{{QT_TRANSLATE_NOOP("FailureText",
@@ -120,10 +139,6 @@ Sentences OpenQueueFailure(const SendResult& result, const std::string& detail)
 {
     const std::string& queue = result.destination;
     switch (result.failure.spoolerStatus) {
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot reach the print server for %1 (%2). Check that CUPS is "
-                                                   "running."),
-                  {queue, detail}}}};
     case IPP_STATUS_ERROR_NOT_FOUND:
         return {{{QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}}}, FailureHint::ListPrinters};
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -133,6 +148,35 @@ Sentences OpenQueueFailure(const SendResult& result, const std::string& detail)
     default:
         return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail}}}};
     }
+}
+
+// The server's own failure, in place of its words ("Host is down",
+// "Success") that would not say what happened.
+Sentences ServerFailure(const SendResult& result)
+{
+    const SendFailure& failure = result.failure;
+    switch (failure.serverFault) {
+    case ServerFault::NotRunning:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
+                                                   "Check that CUPS is running (sudo systemctl start cups), then try "
+                                                   "again."),
+                  {failure.server, result.destination}}}};
+    case ServerFault::NoAnswer:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
+                                                   "seconds. Check that CUPS is running and not overloaded, then try "
+                                                   "again."),
+                  {failure.server,
+                   std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
+                   result.destination}}}};
+    case ServerFault::ClosedConnection:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
+                                                   "about %2. Check that CUPS is running and see its log "
+                                                   "(/var/log/cups/error_log), then try again."),
+                  {failure.server, result.destination}}}};
+    case ServerFault::None:
+        break;
+    }
+    return {};
 }
 
 Sentences RawDataRefused(const std::string& queue)
@@ -155,7 +199,11 @@ Sentences Explain(const SendResult& result, const std::string& detail)
     const std::string& destination = result.destination;
     if (result.failure.spoolerStatus == IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
         return RawDataRefused(destination);
+    if (result.failure.serverFault != ServerFault::None)
+        return ServerFailure(result);
     switch (result.failure.step) {
+    case SendStep::CheckPort:
+        return NotAPort(result);
     case SendStep::OpenPort:
     case SendStep::LockPort:
     case SendStep::ClaimLine:
@@ -193,6 +241,8 @@ const char* StepPhrase(SendStep step)
     switch (step) {
     case SendStep::None:
         break;
+    case SendStep::CheckPort:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot use %1 as a port");
     case SendStep::OpenPort:
         return QT_TRANSLATE_NOOP("FailureText", "cannot open %1");
     case SendStep::LockPort:

@@ -3,6 +3,7 @@
 #include "output/BoundedWrite.h"
 #include "output/OutputPlatform.h"
 #include "output/OutputTimeouts.h"
+#include "output/PortAccess.h"
 #include "output/terminal/LineSettings.h"
 
 #include <cerrno>
@@ -10,28 +11,32 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zel {
-
-namespace {
-
-SendFailure Failed(SendStep step, int error)
-{
-    return {step, error, 0, error != 0 ? std::strerror(error) : "", false};
-}
-
-} // namespace
 
 PortWriter::PortWriter(const OutputPlatform& platform) : platform(platform) {}
 
 SendFailure PortWriter::Open(const std::string& path)
 {
+    // Looked at before opening, since opening /dev/ptmx already makes a
+    // terminal and a socket cannot be opened to tell what it is.
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
+        return OpenFailed(SendStep::OpenPort, errno, path);
+    if (const SendFailure refused = CheckKind(status); refused.Failed())
+        return refused;
     fd = UniqueFd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0)
-        return OpenFailed(SendStep::OpenPort, errno);
+        return OpenFailed(SendStep::OpenPort, errno, path);
+    // Again for what was opened, should the path have changed meanwhile.
+    SendFailure failure = fstat(fd.Get(), &status) != 0 ? Failed(SendStep::OpenPort, errno) : CheckKind(status);
     terminal = isatty(fd.Get());
-    SendFailure failure = Lock();
+    if (terminal)
+        kind = PortKind::Terminal;
+    if (!failure.Failed())
+        failure = Lock(path);
     if (!failure.Failed() && terminal)
         failure = ConfigureLine();
     if (failure.Failed())
@@ -39,14 +44,20 @@ SendFailure PortWriter::Open(const std::string& path)
     return failure;
 }
 
-SendFailure PortWriter::Lock()
+SendFailure PortWriter::CheckKind(const struct stat& status)
+{
+    kind = KindOfPort(status);
+    return NamesNoPort(kind) ? Failed(SendStep::CheckPort, 0) : SendFailure{};
+}
+
+SendFailure PortWriter::Lock(const std::string& path)
 {
     // Non-blocking: a port held by another program is an error to report,
     // not something to wait for.
     if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
-        return OpenFailed(SendStep::LockPort, errno);
+        return OpenFailed(SendStep::LockPort, errno, path);
     if (terminal && ioctl(fd.Get(), TIOCEXCL) != 0)
-        return OpenFailed(SendStep::ClaimLine, errno);
+        return OpenFailed(SendStep::ClaimLine, errno, path);
     return {};
 }
 
@@ -90,9 +101,19 @@ void PortWriter::Close()
     terminal = false;
 }
 
-SendFailure PortWriter::OpenFailed(SendStep step, int error)
+SendFailure PortWriter::Failed(SendStep step, int error) const
+{
+    return {.step = step,
+            .systemError = error,
+            .platformText = error != 0 ? std::strerror(error) : "",
+            .portKind = kind};
+}
+
+SendFailure PortWriter::OpenFailed(SendStep step, int error, const std::string& path) const
 {
     SendFailure failure = Failed(step, error);
+    if (error == EACCES || error == EPERM)
+        failure.accessGroup = JoinableAccessGroup(path);
     // brltty takes USB serial adapters that share ids with braille
     // displays: the port is then busy, or gone from /dev altogether.
     const bool mayBeClaimed = error == ENOENT || error == ENODEV || error == ENXIO || error == EBUSY ||

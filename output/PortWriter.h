@@ -18,8 +18,9 @@ public:
     explicit PortWriter(const OutputPlatform& platform);
 
     // Opens path without creating it, locks it against other programs and,
-    // when it is a terminal, sets the printer's line. On failure nothing
-    // stays open.
+    // when it is a terminal, sets the printer's line. A disk, pipe, socket
+    // or /dev/ptmx is refused before anything is written. On failure
+    // nothing stays open.
     SendFailure Open(const std::string& path);
 
     // Writes every byte of frame and waits until a terminal has sent them,
@@ -30,13 +31,16 @@ public:
     void Close();
 
 private:
-    SendFailure Lock();
+    SendFailure CheckKind(const struct stat& status);
+    SendFailure Lock(const std::string& path);
     SendFailure ConfigureLine();
-    SendFailure OpenFailed(SendStep step, int error);
+    SendFailure Failed(SendStep step, int error) const;
+    SendFailure OpenFailed(SendStep step, int error, const std::string& path) const;
 
     const OutputPlatform& platform;
     UniqueFd fd;
     bool terminal = false; // the port is a serial line
+    PortKind kind = PortKind::Unknown;
 };
 
 } // namespace zel

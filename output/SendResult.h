@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/OutputDestination.h"
+#include "output/PortKind.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ namespace zel {
 enum class SendStep {
     None,
     // To a port.
+    CheckPort,            // the path names something that is no port (PortKind)
     OpenPort,
     LockPort,
     ClaimLine,            // exclusive use of a terminal (TIOCEXCL)
@@ -30,13 +32,25 @@ enum class SendStep {
     FinishDocument,
 };
 
+// How the print server let a send down, where it did.
+enum class ServerFault {
+    None,
+    NotRunning,       // nothing answers at its address
+    NoAnswer,         // no whole answer within kSpoolerAnswerTimeout
+    ClosedConnection, // it hung up before it answered
+};
+
 // Why one step failed.
 struct SendFailure {
     SendStep step = SendStep::None;
     int systemError = 0;             // errno of the failed port call, else 0
     int spoolerStatus = 0;           // ipp_status_t of the failed spooler request, else 0
-    std::string platformText;        // the system's or the print server's own words
+    std::string platformText{};      // the system's or the print server's own words
     bool brailleDriverRunning = false; // a port was missing or busy while brltty ran
+    PortKind portKind = PortKind::Unknown; // what the port's path named, as far as the send got
+    std::string accessGroup{};       // a group a user can join that may use the port, when access was denied
+    ServerFault serverFault = ServerFault::None;
+    std::string server{};            // the print server's address: HOST:PORT, or its socket's path
 
     bool Failed() const { return step != SendStep::None; }
 };

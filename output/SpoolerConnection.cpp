@@ -2,6 +2,7 @@
 
 #include "output/OutputTimeouts.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <utility>
 
@@ -15,45 +16,82 @@ SpoolerConnection::~SpoolerConnection()
 bool SpoolerConnection::Open()
 {
     Close();
+    deadline.reset();
     server = cupsServer();
-    timedOut = false;
     http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                         static_cast<int>(kSpoolerConnectTimeout.count()), nullptr);
     unreachable = http == nullptr;
     if (unreachable)
         return false;
-    deadline = std::chrono::steady_clock::now() + kSpoolerAnswerTimeout;
+    deadline.emplace(httpGetFd(http), std::chrono::steady_clock::now() + kSpoolerAnswerTimeout);
     httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
     return true;
 }
 
 void SpoolerConnection::Close()
 {
+    // Stopped, not gone: whether it passed still explains the failure.
+    if (deadline)
+        deadline->Stop();
     if (http != nullptr)
         httpClose(std::exchange(http, nullptr));
 }
 
 ipp_status_t SpoolerConnection::Status() const
 {
-    return unreachable || timedOut ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+    return unreachable || TimedOut() || HungUp() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+}
+
+ServerFault SpoolerConnection::Fault() const
+{
+    if (unreachable)
+        return ServerFault::NotRunning;
+    if (TimedOut())
+        return ServerFault::NoAnswer;
+    if (HungUp())
+        return ServerFault::ClosedConnection;
+    return ServerFault::None;
+}
+
+// libcups reports an answer cut off by the server only as "Success".
+bool SpoolerConnection::HungUp() const
+{
+    const int fd = http != nullptr ? httpGetFd(http) : -1;
+    if (fd < 0)
+        return false;
+    pollfd entry{fd, POLLIN | POLLRDHUP, 0};
+    if (poll(&entry, 1, 0) <= 0)
+        return false;
+    char byte = 0;
+    return (entry.revents & (POLLHUP | POLLRDHUP)) != 0 || recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+std::string SpoolerConnection::Address() const
+{
+    return server.starts_with('/') ? server : server + ":" + std::to_string(ippPort());
 }
 
 std::string SpoolerConnection::ErrorText() const
 {
-    if (unreachable)
-        return "cannot connect to the print server " + server + ": " + cupsLastErrorString();
-    if (timedOut)
-        return "the print server " + server + " did not answer within " +
+    switch (Fault()) {
+    case ServerFault::NotRunning:
+        return "the print server at " + Address() + " is not running";
+    case ServerFault::NoAnswer:
+        return "the print server at " + Address() + " did not answer within " +
                std::to_string(kSpoolerAnswerTimeout.count()) + " ms";
+    case ServerFault::ClosedConnection:
+        return "the print server at " + Address() + " closed the connection before it answered";
+    case ServerFault::None:
+        break;
+    }
     return cupsLastErrorString();
 }
 
-// libcups asks after each wait step without an answer: 0 gives up.
+// libcups asks after each wait step without an answer: 0 gives up. The
+// deadline has shut the socket by then, which ends the wait by itself too.
 int SpoolerConnection::KeepWaiting(http_t*, void* connection)
 {
-    auto* self = static_cast<SpoolerConnection*>(connection);
-    self->timedOut = std::chrono::steady_clock::now() >= self->deadline;
-    return self->timedOut ? 0 : 1;
+    return static_cast<const SpoolerConnection*>(connection)->TimedOut() ? 0 : 1;
 }
 
 } // namespace zel

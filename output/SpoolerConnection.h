@@ -1,12 +1,16 @@
 // One connection of our own to the print server, with bounded waits.
 // libcups's convenience calls open connections of their own that wait
 // minutes for a server that accepts but never answers; the requests made on
-// this connection give up once kSpoolerAnswerTimeout has passed since Open.
+// this connection end once kSpoolerAnswerTimeout has passed since Open,
+// however the server paces its answers.
 #pragma once
+
+#include "output/SendResult.h"
+#include "output/SocketDeadline.h"
 
 #include <cups/cups.h>
 
-#include <chrono>
+#include <optional>
 #include <string>
 
 namespace zel {
@@ -27,20 +31,28 @@ public:
 
     // How the last request on this connection, or Open, went:
     // IPP_STATUS_ERROR_SERVICE_UNAVAILABLE when the server could not be
-    // reached or did not answer in time, else cupsLastError().
+    // reached, did not answer in time or hung up, else cupsLastError().
     ipp_status_t Status() const;
 
-    // The same in words, naming the server where it is to blame.
+    // Whether the server itself failed the last request, and how.
+    ServerFault Fault() const;
+
+    // The server's address: HOST:PORT, or the path of its socket.
+    std::string Address() const;
+
+    // The outcome in words, naming the server where it is to blame.
     std::string ErrorText() const;
 
 private:
     static int KeepWaiting(http_t* http, void* connection);
 
+    bool TimedOut() const { return deadline && deadline->Passed(); }
+    bool HungUp() const;
+
     http_t* http = nullptr;
     std::string server;
     bool unreachable = false;
-    std::chrono::steady_clock::time_point deadline;
-    bool timedOut = false;
+    std::optional<SocketDeadline> deadline;
 };
 
 } // namespace zel

@@ -67,7 +67,11 @@ void SpoolerWriter::CancelJob()
 
 SendFailure SpoolerWriter::Failed(SendStep step) const
 {
-    return {step, 0, connection.Status(), connection.ErrorText(), false};
+    return {.step = step,
+            .spoolerStatus = connection.Status(),
+            .platformText = connection.ErrorText(),
+            .serverFault = connection.Fault(),
+            .server = connection.Address()};
 }
 
 } // namespace zel

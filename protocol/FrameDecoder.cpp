@@ -100,7 +100,7 @@ std::size_t ResyncLength(std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes)
+DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes, std::size_t origin)
 {
     std::vector<const FramePattern*> candidates;
     for (const FramePattern& pattern : Patterns())
@@ -114,7 +114,7 @@ DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes)
         if (offset == bytes.size()) {
             return {DecodeResult::Status::Incomplete, {}, offset,
                     "frame ends after " + std::to_string(offset) + " bytes, expected " +
-                        Expected(candidates, offset) + " at byte " + std::to_string(offset)};
+                        Expected(candidates, offset) + " at byte " + std::to_string(origin + offset)};
         }
         std::vector<const FramePattern*> matching;
         for (const FramePattern* pattern : candidates) {
@@ -123,7 +123,7 @@ DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes)
         }
         if (matching.empty()) {
             return {DecodeResult::Status::Invalid, {}, ResyncLength(bytes),
-                    "byte " + std::to_string(offset) + " is " + Hex(bytes[offset]) + ", expected " +
+                    "byte " + std::to_string(origin + offset) + " is " + Hex(bytes[offset]) + ", expected " +
                         Expected(candidates, offset)};
         }
         candidates = std::move(matching);

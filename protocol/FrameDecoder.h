@@ -23,7 +23,9 @@ struct DecodeResult {
 // Reads one frame from the start of bytes. Incomplete when bytes end
 // before the frame does (more may arrive); Invalid names the first byte
 // that no frame allows and, in length, how many bytes to drop to resync.
-DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes);
+// The error names bytes by their offset plus origin: the place of bytes[0]
+// in a longer input, 0 to count from the frame's start.
+DecodeResult DecodeFrame(std::span<const std::uint8_t> bytes, std::size_t origin = 0);
 
 // Every frame in bytes, in order; a frame cut short at the end is
 // reported as Incomplete.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zel {
@@ -28,13 +29,13 @@ struct NetworkFrameResult {
     bool ok() const { return badFieldIndex < 0; }
 };
 
-// The leading decimal integer of text, read like C's atoi: white space,
-// one sign, digits up to the first non-digit; no digits give 0; values
-// beyond 32 bits saturate.
-std::int32_t OctetValue(std::u16string_view text);
+// The octet of a text of 1 to 3 ASCII digits ("007" is 7) with a value of
+// 0 to 255; nothing for any other text, so that no address is sent but
+// the one the text shows.
+std::optional<std::uint8_t> OctetValue(std::u16string_view text);
 
 // With useDhcp the texts are not looked at. Otherwise every text must be
-// non-empty with a value in 0..255; the first that is not is reported.
+// an octet by OctetValue; the first that is not is reported.
 NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts);
 
 } // namespace zel

@@ -1,7 +1,7 @@
 // Fuzzes MakeNetworkFrame against a reference of the octet rules written
-// here on its own: strtol-like reading of a UTF-16 text (white space, one
-// sign, digits up to the first non-digit, saturation at 32 bits), an empty
-// text is bad, the first bad position is reported. Any disagreement aborts.
+// here on its own: an octet is 1 to 3 ASCII digits with a value of at most
+// 255, any other text is bad, the first bad position is reported. Any
+// disagreement aborts.
 //
 // Input: byte 0 is the DHCP flag (odd: checked); the rest is UTF-16LE code
 // units, the twelve texts separated by U+FFFF. Missing texts are empty,
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,32 +50,14 @@ Input Split(const std::uint8_t* data, std::size_t size)
     return input;
 }
 
-bool IsBlank(char16_t c)
+// The octet of text, or -1 when it is none.
+int ReferenceOctet(const std::u16string& text)
 {
-    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == u' ';
-}
-
-// The digits as a string, without leading zeros: more than ten digits lie
-// beyond 32 bits whatever they are, and ten or fewer fit in 64.
-std::int64_t ReferenceValue(const std::u16string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    std::string digits;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (!digits.empty() || text[i] != u'0')
-            digits += static_cast<char>(text[i]);
-    }
-    std::int64_t value = digits.size() > 10 ? INT64_C(99999999999) : (digits.empty() ? 0 : std::stoll(digits));
-    if (negative)
-        value = -value;
-    return std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX);
+    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (text.empty() || text.size() > 3 || !digitsOnly)
+        return -1;
+    const int value = std::stoi(std::string(text.begin(), text.end()));
+    return value <= 255 ? value : -1;
 }
 
 CommandFrame ReferenceFrame(const Input& input, int& badField)
@@ -84,8 +67,8 @@ CommandFrame ReferenceFrame(const Input& input, int& badField)
         return {0x01, 0x04, 0x00, 0x1B, 0x1B, 0x4E, 0x01};
     CommandFrame frame{0x01, 0x11, 0x00, 0x1B, 0x1B, 0x4C};
     for (std::size_t i = 0; i < kOctetFieldCount; ++i) {
-        const std::int64_t value = ReferenceValue(input.texts[i]);
-        if (input.texts[i].empty() || value < 0 || value > 255) {
+        const int value = ReferenceOctet(input.texts[i]);
+        if (value < 0) {
             badField = static_cast<int>(i);
             return {};
         }
@@ -107,8 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const Input input = Split(data, size);
     for (const std::u16string& text : input.texts) {
-        if (OctetValue(text) != ReferenceValue(text))
-            Disagree("the value of a text");
+        const int reference = ReferenceOctet(text);
+        const std::optional<std::uint8_t> octet = OctetValue(text);
+        if (octet ? *octet != reference : reference >= 0)
+            Disagree("the octet of a text");
     }
     OctetTexts views;
     std::copy(input.texts.begin(), input.texts.end(), views.begin());

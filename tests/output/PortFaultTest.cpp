@@ -10,19 +10,28 @@
 #include "tests/fixtures/AnotherProgram.h"
 #include "tests/fixtures/OutputAttempt.h"
 #include "tests/fixtures/PrinterPort.h"
+#include "tests/fixtures/StoppedServer.h"
 #include "tests/fixtures/TemporaryFolder.h"
 #include "tests/fixtures/UnprivilegedChild.h"
 #include "tests/output/PortChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
+#include <iostream>
+#include <poll.h>
 #include <sstream>
+#include <thread>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace zel::test {
 
@@ -86,36 +95,96 @@ TEST(PortFault, NamesThatOpenNothingFailWithoutCreatingAnything)
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
+// A block device node of a major number no driver has: should the check
+// fail, opening it fails too, and no disk is ever written. Empty when this
+// machine lets no one make device nodes.
+std::string MakeBlockDevice(const fs::path& folder)
+{
+    const fs::path node = folder / "disk";
+    if (mknod(node.c_str(), S_IFBLK | 0600, makedev(240, 0)) != 0)
+        return {};
+    return node.string();
+}
+
+TEST(PortFault, PathsThatNameNoPortAreRefusedBeforeAnythingIsWritten)
+{
+    const TemporaryFolder folder;
+    const fs::path pipe = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A reader keeps what would be written, to show that nothing was.
+    const UniqueFd reader(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_GE(reader.Get(), 0);
+    const StoppedServer socketFile;
+    struct Case {
+        std::string path;
+        PortKind kind;
+        const char* cause;
+    };
+    std::vector<Case> cases = {
+        {pipe.string(), PortKind::Pipe, "is a pipe (FIFO), not a port"},
+        {socketFile.Path(), PortKind::Socket, "is a socket, not a port"},
+        {"/dev/ptmx", PortKind::TerminalMultiplexer, "makes a new pseudo-terminal that nothing reads"},
+    };
+    if (const std::string disk = MakeBlockDevice(folder.Path()); !disk.empty())
+        cases.push_back({disk, PortKind::Disk, " is a disk, not a port."});
+    else
+        std::cout << "No block device node can be made here: the disk row is left out.\n";
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.path);
+        ExpectFailure(attempt, CPrintOut::kCannotOpen, 0, c.cause);
+        EXPECT_EQ(attempt.send.failure.step, SendStep::CheckPort);
+        EXPECT_EQ(attempt.send.failure.portKind, c.kind);
+        EXPECT_TRUE(attempt.explanation.text.starts_with(c.path)) << attempt.explanation.text;
+        EXPECT_EQ(attempt.explanation.hint, FailureHint::ListPorts);
+    }
+    // End of file: no byte was left in the pipe and no writer holds it.
+    std::uint8_t bytes[64];
+    EXPECT_EQ(read(reader.Get(), bytes, sizeof bytes), 0);
+}
+
 TEST(PortFault, PortWithoutPermissionNamesWhatGrantsAccess)
 {
-    PrinterPort line;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving ports to other owners and groups needs root";
+    PrinterPort ofDialout;
+    PrinterPort ofRoot;
     const TemporaryFolder folder;
     OpenToEveryone(folder.Path());
-    fs::create_directory(folder.Path() / "usb");
-    OpenToEveryone(folder.Path() / "usb");
-    // The advice goes by the device's name: links give the pty those names.
-    fs::create_symlink(line.SlavePath(), folder.Path() / "ttyUSB0");
-    fs::create_symlink(line.SlavePath(), folder.Path() / "usb" / "lp0");
-    const fs::path file = folder.Path() / "port";
-    std::ofstream(file).put('\0');
-    // Mode 0: not even the owner may open them, when it is no root.
-    ASSERT_EQ(chmod(line.SlavePath().c_str(), 0), 0);
-    ASSERT_EQ(chmod(file.c_str(), 0), 0);
-
+    // Named as a serial adapter: the advice goes by the port's group, not by its name.
+    fs::create_symlink(ofRoot.SlavePath(), folder.Path() / "ttyUSB0");
+    const fs::path ofLp = folder.Path() / "lp-port";
+    const fs::path ofNobody = folder.Path() / "port";
+    std::ofstream(ofLp).put('\0');
+    std::ofstream(ofNobody).put('\0');
     const struct {
         fs::path path;
+        const char* group;
+        mode_t mode;
         const char* advice;
     } cases[] = {
-        {folder.Path() / "ttyUSB0", "sudo usermod -aG dialout \"$USER\""},
-        {folder.Path() / "usb" / "lp0", "sudo usermod -aG lp \"$USER\""},
-        {file, "a udev rule can grant it"},
+        {ofDialout.SlavePath(), "dialout", 0660, "sudo usermod -aG dialout \"$USER\""},
+        {ofLp, "lp", 0660, "sudo usermod -aG lp \"$USER\""},
+        {folder.Path() / "ttyUSB0", "root", 0600, "Ask your administrator for read and write access"},
+        {ofNobody, "root", 0, "a udev rule can grant it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        ExpectFailure(AttemptUnprivileged(c.path), CPrintOut::kCannotOpen, EACCES, c.advice);
+        const group* owner = getgrnam(c.group);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_EQ(chown(c.path.c_str(), 0, owner->gr_gid), 0);
+        ASSERT_EQ(chmod(c.path.c_str(), c.mode), 0);
+        const OutputAttempt attempt = AttemptUnprivileged(c.path);
+        ExpectFailure(attempt, CPrintOut::kCannotOpen, EACCES, c.advice);
+        if (c.mode == 0600) {
+            EXPECT_EQ(attempt.explanation.text.find("usermod"), std::string::npos) << attempt.explanation.text;
+        }
     }
-    EXPECT_TRUE(line.ReadSent().empty());
-    EXPECT_EQ(FileBytes(file), std::vector<std::uint8_t>{0});
+    EXPECT_TRUE(ofDialout.ReadSent().empty());
+    EXPECT_TRUE(ofRoot.ReadSent().empty());
+    EXPECT_EQ(FileBytes(ofLp), std::vector<std::uint8_t>{0});
+    EXPECT_EQ(FileBytes(ofNobody), std::vector<std::uint8_t>{0});
 }
 
 TEST(PortFault, PortLockedByAnotherProgramIsRefused)
@@ -280,6 +349,34 @@ TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
     // XON: what was not sent in time was discarded, not sent later.
     line.SendToSlave({0x11});
     EXPECT_TRUE(line.ReadSent().empty());
+}
+
+TEST(PortFault, LineLetGoForAnInstantEvery200MsStillEndsAtTheDeadline)
+{
+    PrinterPort line;
+    MakeRaw(line.Slave());
+    line.SendToSlave({0x13, 'k'});
+    ASSERT_TRUE(line.SlaveReceives("k"));
+    // XON and XOFF at once, every 0.2 s for 30 s: each wakes the writer, none
+    // lets it finish, so only a deadline that counts from the start ends it.
+    constexpr int kRounds = 150;
+    std::atomic<int> rounds{0};
+    std::atomic<bool> done{false};
+    std::thread printer([&] {
+        for (; rounds < kRounds && !done; ++rounds) {
+            pollfd none{-1, 0, 0};
+            poll(&none, 1, 200);
+            line.SendToSlave({0x11, 0x13});
+        }
+    });
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath());
+    const int roundsWhenEnded = rounds;
+    done = true;
+    printer.join();
+
+    ExpectFailure(attempt, CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
+    EXPECT_LT(roundsWhenEnded, kRounds);
+    ExpectPortFree(line.SlavePath());
 }
 
 // The line settings cannot be read.

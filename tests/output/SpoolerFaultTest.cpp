@@ -8,9 +8,11 @@
 #include "output/SpoolerJob.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
+#include "tests/fixtures/OpenDescriptors.h"
 #include "tests/fixtures/OutputAttempt.h"
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/StoppedServer.h"
+#include "tests/fixtures/TricklingServer.h"
 #include "tests/fixtures/UnansweringServer.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +51,10 @@ TEST(SpoolerFault, ServerThatIsNotRunningIsReportedUnavailable)
     for (const std::string& socket : {stopped.Path(), std::string("/nonexistent/cups.sock")}) {
         SCOPED_TRACE(socket);
         const ServerOverride server(socket);
-        ExpectRefused(AttemptPrint("Zel"), CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
-                      "Check that CUPS is running");
+        const OutputAttempt attempt = AttemptPrint("Zel");
+        ExpectRefused(attempt, CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+                      "The print server at " + socket + " is not running");
+        EXPECT_EQ(attempt.explanation.text.find("Host is down"), std::string::npos) << attempt.explanation.text;
     }
     EXPECT_EQ(ActiveJobCount("Zel"), 0);
 }
@@ -66,6 +70,27 @@ TEST(SpoolerFault, ServerThatNeverAnswersFailsInsteadOfHanging)
     ExpectRefused(attempt, CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "Check that CUPS is running");
     EXPECT_NE(attempt.explanation.text.find("did not answer"), std::string::npos) << attempt.explanation.text;
     EXPECT_EQ(ActiveJobCount("Zel"), 0);
+}
+
+TEST(SpoolerFault, ServerThatTricklesItsAnswerIsCutOffAtTheDeadline)
+{
+    TricklingServer trickling;
+    const int descriptorsBefore = CountOpenDescriptors();
+    OutputAttempt attempt;
+    {
+        const ServerOverride server(trickling.Path());
+        attempt = AttemptPrint("Zel");
+    }
+    EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
+    EXPECT_EQ(attempt.send.failure.serverFault, ServerFault::NoAnswer);
+    EXPECT_NE(attempt.explanation.text.find("did not answer about Zel"), std::string::npos) << attempt.explanation.text;
+    // Hung up on long before the server's 30 s of answer were over.
+    const std::optional<TricklingServer::Tally> tally = trickling.WhenIdle(std::chrono::seconds(10));
+    ASSERT_TRUE(tally.has_value());
+    EXPECT_GT(tally->connections, 0);
+    EXPECT_EQ(tally->cutOff, tally->connections);
+    // Counted once the server has closed its end too.
+    EXPECT_EQ(CountOpenDescriptors(), descriptorsBefore);
 }
 
 TEST(SpoolerFault, QueueThatCannotTakeTheJobIsRefusedWithoutAJob)

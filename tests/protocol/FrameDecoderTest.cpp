@@ -64,6 +64,14 @@ TEST(FrameDecoder, NamesTheFirstWrongByteAndWhatWasExpected)
     }
 }
 
+TEST(FrameDecoder, CountsTheBytesItNamesFromTheOriginGiven)
+{
+    const CommandFrame wrong{0x01, 0x03, 0x00, 0x1B, 0x1B, 0x51};
+    EXPECT_EQ(DecodeFrame(wrong, 100).error, "byte 105 is 0x51, expected 0x50 ('P', display)");
+    EXPECT_EQ(DecodeFrame(CommandFrame{0x01, 0x03}, 100).error,
+              "frame ends after 2 bytes, expected 0x00 (count, high byte) at byte 102");
+}
+
 TEST(FrameDecoder, SplitsAStreamAndResyncsAfterGarbage)
 {
     CommandFrame stream = MakeDhcpFrame();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <optional>
 #include <string>
 
 namespace zel::test {
@@ -31,22 +31,49 @@ struct Fields {
     }
 };
 
-TEST(OctetValue, ReadsTheLeadingDecimalInteger)
+std::string Printable(const char16_t* text)
+{
+    std::string printable;
+    for (const char16_t* c = text; *c != 0; ++c)
+        printable += *c < 0x80 ? std::string(1, static_cast<char>(*c)) : "U+" + std::to_string(*c);
+    return printable;
+}
+
+TEST(OctetValue, OneToThreeAsciiDigitsUpTo255AreAnOctet)
 {
     const struct {
         const char16_t* text;
-        std::int32_t value;
+        std::uint8_t octet;
     } cases[] = {
-        {u"0", 0}, {u"255", 255}, {u"256", 256}, {u" 7", 7}, {u"\t\n\v\f\r 7", 7}, {u"007", 7},
-        {u"7a", 7}, {u"+5", 5}, {u"-5", -5}, {u"a", 0}, {u"-", 0}, {u"+", 0}, {u" ", 0}, {u"", 0},
-        {u"1 2", 1}, {u"--1", 0}, {u"\u00A07", 0}, {u"\uFF17", 0},
-        {u"99999999999999999999", std::numeric_limits<std::int32_t>::max()},
-        {u"-99999999999999999999", std::numeric_limits<std::int32_t>::min()},
-        {u"2147483647", 2147483647}, {u"2147483648", 2147483647}, {u"-2147483648", -2147483647 - 1},
+        {u"0", 0}, {u"7", 7}, {u"27", 27}, {u"255", 255}, {u"007", 7}, {u"000", 0}, {u"09", 9}, {u"199", 199},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
-        EXPECT_EQ(OctetValue(c.text), c.value);
+        SCOPED_TRACE(Printable(c.text));
+        EXPECT_EQ(OctetValue(c.text), std::optional<std::uint8_t>(c.octet));
+    }
+}
+
+TEST(OctetValue, AnyOtherTextIsNoOctet)
+{
+    const struct {
+        const char* kind;
+        const char16_t* text;
+    } cases[] = {
+        {"empty", u""},
+        {"above 255", u"256"}, {"far above 255", u"999"},
+        {"letter", u"a"}, {"letter after digits", u"7a"}, {"letter between digits", u"1a2"}, {"letters", u"a.b"},
+        {"plus sign", u"+5"}, {"minus sign", u"-5"}, {"sign alone", u"-"},
+        {"leading space", u" 7"}, {"trailing space", u"7 "}, {"space alone", u" "}, {"tab", u"\t7"},
+        {"no-break space", u"\u00A07"},
+        {"full-width digits", u"\uFF12\uFF15\uFF15"}, {"full-width digit", u"\uFF17"},
+        {"Arabic-Indic digit", u"\u0661"},
+        {"four digits", u"0001"}, {"four digits above 255", u"1000"}, {"many digits", u"99999999999"},
+        {"hexadecimal", u"0xC0"}, {"hexadecimal short", u"0x1"},
+        {"prefix length", u"4/24"}, {"whole address with prefix", u"1.2.3.4/24"}, {"decimal dot", u"1.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(OctetValue(c.text), std::nullopt);
     }
 }
 
@@ -75,15 +102,6 @@ TEST(MakeNetworkFrame, TwelveGoodFieldsGiveTheStaticFrame)
               StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}));
 }
 
-TEST(MakeNetworkFrame, TextsWithoutDigitsCountAsZero)
-{
-    Fields fields(u"0");
-    fields.Set(0, u"a").Set(5, u"-").Set(11, u" ");
-    const NetworkFrameResult result = MakeNetworkFrame(false, fields.Views());
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.frame, MakeStaticAddressFrame(NetworkOctets{}));
-}
-
 TEST(MakeNetworkFrame, ReportsOnlyTheFirstBadField)
 {
     const struct {
@@ -96,7 +114,11 @@ TEST(MakeNetworkFrame, ReportsOnlyTheFirstBadField)
         {"empty 3 before 300 at 7", Fields(u"1").Set(3, u"").Set(7, u"300"), 3},
         {"only 11 bad", Fields(u"1").Set(11, u"999"), 11},
         {"negative", Fields(u"1").Set(6, u"-5"), 6},
-        {"saturated", Fields(u"1").Set(2, u"99999999999"), 2},
+        {"many digits", Fields(u"1").Set(2, u"99999999999"), 2},
+        {"letter first, then a bad octet", Fields(u"0").Set(0, u"a").Set(5, u"300"), 0},
+        {"sign alone", Fields(u"0").Set(5, u"-"), 5},
+        {"space alone", Fields(u"0").Set(11, u" "), 11},
+        {"full-width digits", Fields(u"1").Set(4, u"\uFF12\uFF15\uFF15"), 4},
         {"empty is bad although it reads as 0", Fields(u"0").Set(9, u""), 9},
     };
     for (const auto& c : cases) {

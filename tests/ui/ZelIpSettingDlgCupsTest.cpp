@@ -6,6 +6,7 @@
 
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/TricklingServer.h"
 #include "tests/fixtures/UnansweringServer.h"
 
 #include "output/DestinationLists.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace zel::test {
 
@@ -95,17 +98,28 @@ TEST_F(ZelIpSettingDlgCupsTest, PrinterUnknownToTheServerSaysFailledOnceAndTheWi
     EXPECT_TRUE(driver.messages.isEmpty());
 }
 
-TEST_F(ZelIpSettingDlgCupsTest, PrintServerThatNeverAnswersSaysFailledOnceAndTheWindowGoesOn)
+TEST_F(ZelIpSettingDlgCupsTest, PrintServerThatDoesNotAnswerInTimeSaysFailledOnceAndTheWindowGoesOn)
 {
     driver.ChooseDestination(0, "Zel");
     Click(driver.window.ipPage.controls.useDhcp);
-    {
-        const UnansweringServer silent;
-        const ServerOverride server(silent.Path());
-        Click(driver.controls.set);
+    const UnansweringServer silent;
+    TricklingServer trickling;
+    const std::pair<const char*, std::string> servers[] = {{"silent", silent.Path()}, {"trickling", trickling.Path()}};
+    for (const auto& [kind, path] : servers) {
+        SCOPED_TRACE(kind);
+        driver.messages.clear();
+        {
+            const ServerOverride server(path);
+            Click(driver.controls.set);
+        }
+        EXPECT_EQ(driver.messages, QStringList{"failled"});
+        EXPECT_TRUE(driver.window.isVisible());
     }
-    EXPECT_EQ(driver.messages, QStringList{"failled"});
-    EXPECT_TRUE(driver.window.isVisible());
+    // The window hung up long before the trickling server's 30 s of answer.
+    const std::optional<TricklingServer::Tally> tally = trickling.WhenIdle(std::chrono::seconds(10));
+    ASSERT_TRUE(tally.has_value());
+    EXPECT_GT(tally->connections, 0);
+    EXPECT_EQ(tally->cutOff, tally->connections);
 
     driver.messages.clear();
     ExpectJob([this] { Click(driver.controls.set); }, MakeDhcpFrame());

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -304,6 +305,36 @@ TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNoth
     EXPECT_EQ(driver->messages, QStringList{kRange});
     EXPECT_EQ(Focus(), Field(IDC_MASK_2));
     EXPECT_TRUE(pty.ReadSent().empty());
+}
+
+TEST_F(ZelIpSettingDlgTest, PastedTextThatIsNoOctetShowsTheRangeMessageAndSendsNothing)
+{
+    const struct {
+        const char* kind;
+        QString pasted;
+    } cases[] = {
+        {"letter between digits", "1a2"},
+        {"full-width digits", QString::fromUtf16(u"\uFF12\uFF15\uFF15")},
+        {"sign", "+5"},
+        {"space", " 7"},
+        {"hexadecimal", "0x1"},
+    };
+    ChoosePty();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        driver->messages.clear();
+        FillFields({"192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "1"});
+        Field(IDC_MASK_3)->clear();
+        ClickAfterText(Field(IDC_MASK_3));
+        QApplication::clipboard()->setText(c.pasted);
+        driver->Press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(Field(IDC_MASK_3)->text(), c.pasted);
+        Click(driver->controls.set);
+
+        EXPECT_EQ(driver->messages, QStringList{kRange});
+        EXPECT_EQ(Focus(), Field(IDC_MASK_3));
+        EXPECT_TRUE(pty.ReadSent().empty());
+    }
 }
 
 TEST_F(ZelIpSettingDlgTest, DisplayShowsTheInformationAndSendsOnlyAfterIt)

@@ -1,5 +1,5 @@
 #include "tools/zel-virtual-printer/FrameReporter.h"
-#include "tools/zel-virtual-printer/FrameStream.h"
+#include "protocol/FrameStream.h"
 
 #include <gtest/gtest.h>
 

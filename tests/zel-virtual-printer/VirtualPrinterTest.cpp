@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "tests/fixtures/TemporaryFolder.h"
+#include "output/terminal/PseudoTerminal.h"
 #include "protocol/CommandFrames.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <poll.h>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -230,15 +233,57 @@ TEST_F(VirtualPrinterProgram, EndsAndRemovesItsLinkWhenItsReaderGoesAway)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link_)));
 }
 
-TEST_F(VirtualPrinterProgram, RefusesToReplaceAFileThatIsNoLink)
+TEST_F(VirtualPrinterProgram, RefusesALinkPathThatIsTaken)
 {
-    std::ofstream(link_) << "keep me";
-    ChildProcess printer(ZEL_VIRTUAL_PRINTER, {"zel-virtual-printer", "--link", link_});
-    EXPECT_EQ(printer.Wait(), 1);
-    EXPECT_EQ(printer.RemainingOutput(), "");
-    EXPECT_NE(printer.Errors().find(link_ + " exists and is not a symbolic link"), std::string::npos);
-    std::ifstream kept(link_);
+    std::string error;
+    const std::optional<PseudoTerminal> anotherPrograms = PseudoTerminal::Open(error);
+    ASSERT_TRUE(anotherPrograms) << error;
+    const std::filesystem::path file = directory_.Path() / "file";
+    std::ofstream(file) << "keep me";
+    const struct {
+        const char* kind;
+        std::function<void()> take;
+        const char* refusal;
+    } cases[] = {
+        {"a file", [&] { std::ofstream(link_) << "keep me"; }, " exists and is not a symbolic link"},
+        {"a link to another program's live pseudo-terminal",
+         [&] { std::filesystem::create_symlink(anotherPrograms->SlavePath(), link_); }, " already links to /dev/pts/"},
+        {"a link to a file", [&] { std::filesystem::create_symlink(file, link_); }, " already links to "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove(link_);
+        c.take();
+        const std::filesystem::file_status before = std::filesystem::symlink_status(link_);
+        const bool linked = std::filesystem::is_symlink(before);
+        const std::string targetBefore = linked ? std::filesystem::read_symlink(link_).string() : "";
+        ChildProcess printer(ZEL_VIRTUAL_PRINTER, {"zel-virtual-printer", "--link", link_});
+        EXPECT_EQ(printer.Wait(), 1);
+        EXPECT_EQ(printer.RemainingOutput(), "");
+        EXPECT_NE(printer.Errors().find(link_ + c.refusal), std::string::npos) << printer.Errors();
+        // Left exactly as it was, and not removed at the exit either.
+        ASSERT_EQ(std::filesystem::symlink_status(link_).type(), before.type());
+        if (linked) {
+            EXPECT_EQ(std::filesystem::read_symlink(link_).string(), targetBefore);
+        }
+    }
+    std::ifstream kept(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+}
+
+TEST_F(VirtualPrinterProgram, SecondPrinterLeavesTheFirstOnesLinkAlone)
+{
+    Start({});
+    const std::filesystem::path firstPort = std::filesystem::read_symlink(link_);
+    ChildProcess second(ZEL_VIRTUAL_PRINTER, {"zel-virtual-printer", "--link", link_});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(second.Errors().find(" already links to " + firstPort.string()), std::string::npos) << second.Errors();
+    EXPECT_EQ(std::filesystem::read_symlink(link_), firstPort);
+
+    Send(link_, Raw9600, {MakeDisplayFrame()});
+    EXPECT_EQ(ReadLines(2)[1], "display: network information");
+    printer_->Signal(SIGTERM);
+    EXPECT_EQ(Finish(), 0);
 }
 
 TEST(VirtualPrinterUsage, RejectsArgumentsThatMakeNoSense)

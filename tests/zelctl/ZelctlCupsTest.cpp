@@ -1,6 +1,10 @@
 #include "output/DestinationLists.h"
 #include "tests/fixtures/CupsJobs.h"
+#include "tests/fixtures/HangingUpServer.h"
 #include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/StoppedServer.h"
+#include "tests/fixtures/TricklingServer.h"
+#include "tests/fixtures/UnansweringServer.h"
 #include "tests/zelctl/ZelctlRun.h"
 #include "tools/zelctl/Zelctl.h"
 
@@ -33,6 +37,39 @@ TEST(ZelctlCups, ListWithTheServerDownStillListsPorts)
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_EQ(run.out, PortLines());
     EXPECT_TRUE(run.err.starts_with("zelctl: printers could not be listed")) << run.err;
+}
+
+TEST(ZelctlCups, PrintServerThatIsDownHangsUpOrIsLateSaysSoWithinTheDeadline)
+{
+    const StoppedServer stopped;
+    const HangingUpServer hangingUp;
+    const UnansweringServer silent;
+    TricklingServer trickling;
+    const struct {
+        const char* kind;
+        std::string server;
+        std::string message;
+    } cases[] = {
+        {"stopped", stopped.Path(), "zelctl: The print server at " + stopped.Path() + " is not running"},
+        {"hanging up", hangingUp.Path(),
+         "zelctl: The print server at " + hangingUp.Path() + " closed the connection before it answered about Zel"},
+        {"silent", silent.Path(), "zelctl: The print server at " + silent.Path() + " did not answer about Zel within 3 seconds"},
+        {"trickling", trickling.Path(), "zelctl: The print server at " + trickling.Path() + " did not answer about Zel within 3 seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ServerOverride server(c.server);
+        const ZelctlRun run = RunWith({"--printer", "Zel", "dhcp"});
+        EXPECT_EQ(run.exitCode, kExitFailure);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
+        EXPECT_EQ(run.err.find("Success"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Host is down"), std::string::npos) << run.err;
+    }
+    const std::optional<TricklingServer::Tally> tally = trickling.WhenIdle(std::chrono::seconds(10));
+    ASSERT_TRUE(tally.has_value());
+    EXPECT_GT(tally->connections, 0);
+    EXPECT_EQ(tally->cutOff, tally->connections);
 }
 
 TEST(ZelctlCups, SendToAPrinterMakesARawJob)

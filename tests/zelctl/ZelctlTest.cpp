@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <streambuf>
+#include <sstream>
+
 namespace zel::test {
 
 namespace {
@@ -32,9 +38,8 @@ TEST(Zelctl, FramePrintsTheBytesOfEachCommand)
          "01 11 00 1B 1B 4C C0 A8 00 0A FF FF FF 00 C0 A8 00 01 1B 1B 4E 00"},
         {{"static", "27.27.27.27", "0.0.0.0", "255.255.255.255"},
          "01 11 00 1B 1B 4C 1B 1B 1B 1B 00 00 00 00 FF FF FF FF 1B 1B 4E 00"},
-        // The window's rules: leading digits count, a text without digits is 0.
-        {{"static", "007.+5.7a.a", "255.255.255.0", "10.0.0.1"},
-         "01 11 00 1B 1B 4C 07 05 07 00 FF FF FF 00 0A 00 00 01 1B 1B 4E 00"},
+        {{"static", "007.010.0.000", "255.255.255.0", "10.0.0.1"},
+         "01 11 00 1B 1B 4C 07 0A 00 00 FF FF FF 00 0A 00 00 01 1B 1B 4E 00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.command));
@@ -59,6 +64,19 @@ TEST(Zelctl, BadStaticAddressNamesTheAddressAndOctet)
          "zelctl: gateway \"192.168..1\" octet 3: Please input range(0-255)\n"},
         {{"192.168.0.10", "-1.255.255.0", "192.168.0.1"},
          "zelctl: netmask \"-1.255.255.0\" octet 1: Please input range(0-255)\n"},
+        {{"a.b.c.d", "255.255.255.0", "10.0.0.1"}, "zelctl: IP address \"a.b.c.d\" octet 1: Please input range(0-255)\n"},
+        {{"0xC0.0xA8.1.1", "255.255.255.0", "10.0.0.1"},
+         "zelctl: IP address \"0xC0.0xA8.1.1\" octet 1: Please input range(0-255)\n"},
+        {{"1.2.3.4/24", "255.255.255.0", "10.0.0.1"},
+         "zelctl: IP address \"1.2.3.4/24\" octet 4: Please input range(0-255)\n"},
+        {{"0001.2.3.4", "255.255.255.0", "10.0.0.1"},
+         "zelctl: IP address \"0001.2.3.4\" octet 1: Please input range(0-255)\n"},
+        {{"192.168.0.10", "255.255.255.0", "007.+5.7a.a"},
+         "zelctl: gateway \"007.+5.7a.a\" octet 2: Please input range(0-255)\n"},
+        {{"192.168.0.10", "255.255. 255.0", "10.0.0.1"},
+         "zelctl: netmask \"255.255. 255.0\" octet 3: Please input range(0-255)\n"},
+        {{"192.168.0.10", "\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x95.255.255.0", "10.0.0.1"},
+         "zelctl: netmask \"\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x95.255.255.0\" octet 1: Please input range(0-255)\n"},
         {{"192.168.0", "255.255.255.0", "192.168.0.1"},
          "zelctl: IP address \"192.168.0\" is not four numbers separated by dots\n"},
         {{"192.168.0.10", "255.255.255.0.0", "192.168.0.1"},
@@ -89,6 +107,43 @@ TEST(Zelctl, UsageErrorsShowTheUsage)
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("zelctl: ")) << run.err;
         EXPECT_NE(run.err.find("usage: zelctl"), std::string::npos);
+    }
+}
+
+TEST(Zelctl, MixedOptionsGetOneUsageError)
+{
+    const struct {
+        Args args;
+        const char* error;
+    } cases[] = {
+        {{"--port", "/dev/null", "--printer", "Zel", "dhcp"}, "zelctl: \"--printer\" cannot come after --port: "},
+        {{"--printer", "Zel", "dhcp", "--port", "/dev/null"}, "zelctl: \"--port\" cannot come after --printer: "},
+        {{"frame", "--", "dhcp"}, "zelctl: \"--\" cannot come after frame: "},
+        {{"list", "--help"}, "zelctl: \"--help\" cannot come after list: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const ZelctlRun run = RunWith(c.args);
+        EXPECT_EQ(run.exitCode, kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
+        // One error, then the usage once.
+        EXPECT_EQ(run.err.find("zelctl: ", 1), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("usage: zelctl"), run.err.rfind("usage: zelctl")) << run.err;
+    }
+}
+
+TEST(Zelctl, OutputThatCannotBeWrittenFails)
+{
+    const Args cases[] = {{"frame", "dhcp"}, {"--help"}, {"--version"}, {"decode", "01 04 00 1B 1B 4E 01"}};
+    for (const Args& args : cases) {
+        SCOPED_TRACE(Joined(args));
+        std::ofstream full("/dev/full");
+        ASSERT_TRUE(full.is_open());
+        std::istringstream in;
+        std::ostringstream err;
+        EXPECT_EQ(RunZelctl(args, in, full, err), kExitFailure);
+        EXPECT_EQ(err.str(), "zelctl: cannot write to standard output\n");
     }
 }
 
@@ -132,6 +187,11 @@ TEST(Zelctl, DecodeRefusesWhatIsNoFrame)
         const char* error;
     } cases[] = {
         {"01 03 00 1B 1B 51", "zelctl: invalid frame: byte 5"},
+        // Counted from the start of the input, not from the second frame.
+        {"01 03 00 1B 1B 50 01 03 00 1B 1B 51", "zelctl: invalid frame: byte 11 is 0x51"},
+        {"01 03 00 1B 1B 50 01 03 00 1B", "zelctl: invalid frame: frame ends after 4 bytes, expected 0x1B (ESC) at byte 10"},
+        {"01 03 zz", "zelctl: \"zz\" is not hex bytes"},
+        {"0x01 0x", "zelctl: \"0x\" is not hex bytes"},
         {"01 03 00 1B", "zelctl: invalid frame: frame ends after 4 bytes"},
         {"zz", "zelctl: \"zz\" is not hex bytes"},
         {"011", "zelctl: \"011\" is not hex bytes"},
@@ -143,6 +203,81 @@ TEST(Zelctl, DecodeRefusesWhatIsNoFrame)
         EXPECT_EQ(run.exitCode, kExitFailure);
         EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
     }
+}
+
+// Input made as it is read: "01 " count times, remembering how much of
+// it has been handed out.
+class RepeatedInput : public std::streambuf {
+public:
+    explicit RepeatedInput(std::size_t count) : left_(count) {}
+    std::size_t HandedOut() const { return handedOut_; }
+
+private:
+    int_type underflow() override
+    {
+        if (left_ == 0)
+            return traits_type::eof();
+        const std::size_t words = std::min(left_, sizeof chunk_ / 3);
+        for (std::size_t i = 0; i < words; ++i)
+            std::memcpy(chunk_ + 3 * i, "01 ", 3);
+        left_ -= words;
+        handedOut_ += 3 * words;
+        setg(chunk_, chunk_, chunk_ + 3 * words);
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+    char chunk_[3 * 1024];
+    std::size_t left_;
+    std::size_t handedOut_ = 0;
+};
+
+// Keeps of its lines only their number, the first and the last, and how much
+// input had been handed out when the first was written.
+class CountedLines : public std::streambuf {
+public:
+    explicit CountedLines(const RepeatedInput& input) : input_(input) {}
+    std::size_t lines = 0;
+    std::string first;
+    std::string last;
+    std::size_t inputAtFirstLine = 0;
+
+private:
+    int_type overflow(int_type c) override
+    {
+        if (c == '\n') {
+            if (++lines == 1) {
+                first = current_;
+                inputAtFirstLine = input_.HandedOut();
+            }
+            last = current_;
+            current_.clear();
+        } else {
+            current_ += traits_type::to_char_type(c);
+        }
+        return c;
+    }
+
+    const RepeatedInput& input_;
+    std::string current_;
+};
+
+TEST(Zelctl, DecodeSaysWhatItReadsWhileStillReading)
+{
+    constexpr std::size_t kBytes = 200'000;
+    RepeatedInput input(kBytes);
+    CountedLines errors(input);
+    std::istream in(&input);
+    std::ostream err(&errors);
+    std::ostringstream out;
+    EXPECT_EQ(RunZelctl(Args{"decode"}, in, out, err), kExitFailure);
+
+    // Each 01 starts a frame that the next 01 breaks; the last one is cut short.
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(errors.lines, kBytes);
+    EXPECT_EQ(errors.first, "zelctl: invalid frame: byte 1 is 0x01, expected 0x03 (count), 0x04 (count) or 0x11 (count)");
+    EXPECT_TRUE(errors.last.ends_with(" at byte 200000")) << errors.last;
+    // The first result came out before a fifth of the 600 kB of input was read.
+    EXPECT_LT(errors.inputAtFirstLine, 3 * kBytes / 5);
 }
 
 TEST(Zelctl, SendToAPortArrivesUnchanged)

@@ -3,7 +3,7 @@
 // bytes; and keeps count.
 #pragma once
 
-#include "tools/zel-virtual-printer/FrameStream.h"
+#include "protocol/FrameStream.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,9 +9,9 @@ namespace zel {
 
 class PortLink {
 public:
-    // Makes path a symbolic link to target, replacing a symbolic link that
-    // is already there but never any other file; nothing, with error set,
-    // when it cannot.
+    // Makes path a symbolic link to target, replacing only a link to a
+    // pseudo-terminal that no longer exists; nothing, with error set, when
+    // path is taken or the link cannot be made.
     static std::optional<PortLink> Create(const std::string& path, const std::string& target,
                                           std::string& error);
 

@@ -17,8 +17,8 @@ FrameRequest Error(std::string message)
     return {{}, std::move(message)};
 }
 
-// Octet rules read only ASCII digits, signs and white space, so widening
-// each byte keeps every UTF-8 text as acceptable or not as it was.
+// An octet is ASCII digits alone, so widening each byte keeps every UTF-8
+// text as acceptable or not as it was.
 std::u16string Widened(const std::string& text)
 {
     return {text.begin(), text.end()};

@@ -6,9 +6,11 @@
 #include "protocol/FrameDecoder.h"
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
+#include "tools/zelctl/HexDecoder.h"
 
+#include <algorithm>
+#include <array>
 #include <iostream>
-#include <iterator>
 
 namespace zel {
 
@@ -64,40 +66,18 @@ int Frame(std::span<const std::string> args, std::ostream& out, std::ostream& er
     return kExitOk;
 }
 
-std::string AllOf(std::istream& in)
-{
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Joined(std::span<const std::string> words)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += word + " ";
-    return text;
-}
-
 int Decode(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const HexParse hex = ParseHex(args.empty() ? AllOf(in) : Joined(args));
-    if (!hex.error.empty()) {
-        err << "zelctl: " << hex.error << "\n";
-        return kExitFailure;
+    HexDecoder decoder(out, err);
+    bool read = true;
+    for (const std::string& arg : args)
+        read = read && decoder.Read(arg) && decoder.Read(" ");
+    if (args.empty()) {
+        std::array<char, 65536> chunk;
+        while (read && (in.read(chunk.data(), chunk.size()) || in.gcount() > 0))
+            read = decoder.Read({chunk.data(), static_cast<std::size_t>(in.gcount())});
     }
-    if (hex.bytes.empty()) {
-        err << "zelctl: no bytes to decode\n";
-        return kExitFailure;
-    }
-    int result = kExitOk;
-    for (const DecodeResult& decoded : DecodeFrames(hex.bytes)) {
-        if (decoded.status == DecodeResult::Status::Frame) {
-            out << Describe(decoded.content) << "\n";
-            continue;
-        }
-        err << "zelctl: invalid frame: " << decoded.error << "\n";
-        result = kExitFailure;
-    }
-    return result;
+    return read ? decoder.Finish() : decoder.Failed(decoder.Hex().Error());
 }
 
 std::string DestinationText(DestinationKind kind, const std::string& name)
@@ -147,12 +127,31 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     return kExitOk;
 }
 
-} // namespace
+// The words that lead to a command: the destination option with its NAME,
+// or the command word itself.
+std::size_t LeadingWords(const std::string& first)
+{
+    return first == "--port" || first == "--printer" ? 2 : 1;
+}
 
-int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
+// The first word after the leading ones that is an option: options come
+// first, and there is one destination at most.
+const std::string* MisplacedOption(std::span<const std::string> args)
+{
+    for (const std::string& word : args.subspan(std::min(LeadingWords(args.front()), args.size()))) {
+        if (word.starts_with("--") || word == "-h")
+            return &word;
+    }
+    return nullptr;
+}
+
+int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.empty())
         return UsageError(err, "no command given");
+    if (const std::string* option = MisplacedOption(args))
+        return UsageError(err, "\"" + *option + "\" cannot come after " + args.front() +
+                                   ": give at most one of --port NAME and --printer NAME, before COMMAND");
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
     if (first == "--help" || first == "-h" || first == "help") {
@@ -176,6 +175,19 @@ int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream&
         return Send(kind, rest.front(), rest.subspan(1), out, err);
     }
     return UsageError(err, "unknown command \"" + first + "\"");
+}
+
+} // namespace
+
+int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const int status = Run(args, in, out, err);
+    // A result that never reached its reader is no result.
+    if (!out.flush()) {
+        err << "zelctl: cannot write to standard output\n";
+        return kExitFailure;
+    }
+    return status;
 }
 
 } // namespace zel

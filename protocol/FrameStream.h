@@ -1,5 +1,6 @@
-// Bytes as they trickle in from a port, cut into frames by the decoder.
-// However the bytes are split into chunks, the results are the same.
+// Bytes as they trickle in from a port or a file, cut into frames by the
+// decoder. However the bytes are split into chunks, the results are the
+// same; what is held back is bounded, whatever the input's size.
 #pragma once
 
 #include "protocol/FrameDecoder.h"
@@ -13,6 +14,12 @@ namespace zel {
 
 class FrameStream {
 public:
+    // What the byte numbers in the results' errors count from: the start of
+    // each frame, as the printer restarts, or the start of the input.
+    enum class ByteNumbers { FromEachFrame, FromTheStart };
+
+    explicit FrameStream(ByteNumbers numbers = ByteNumbers::FromEachFrame);
+
     // Adds bytes after those already held.
     void Append(std::span<const std::uint8_t> bytes);
 
@@ -30,7 +37,13 @@ public:
     std::optional<DecodeResult> Flush();
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::span<const std::uint8_t> Held() const;
+    std::size_t Origin() const;
+
+    std::vector<std::uint8_t> bytes_; // bytes_[start_] on are held
+    std::size_t start_ = 0;
+    ByteNumbers numbers_;
+    std::size_t taken_ = 0; // bytes taken out before bytes_[0]
 };
 
 } // namespace zel

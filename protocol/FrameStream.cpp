@@ -1,4 +1,4 @@
-#include "tools/zel-virtual-printer/FrameStream.h"
+#include "protocol/FrameStream.h"
 
 namespace zel {
 
@@ -18,34 +18,54 @@ bool MayGrow(const DecodeResult& result, std::size_t held)
 
 } // namespace
 
+FrameStream::FrameStream(ByteNumbers numbers) : numbers_(numbers) {}
+
 void FrameStream::Append(std::span<const std::uint8_t> bytes)
 {
+    // What was taken out goes here, once per chunk rather than per result.
+    bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(start_));
+    start_ = 0;
     bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
 }
 
 std::optional<DecodeResult> FrameStream::Next()
 {
-    if (bytes_.empty())
+    const std::span<const std::uint8_t> held = Held();
+    if (held.empty())
         return std::nullopt;
-    DecodeResult result = DecodeFrame(bytes_);
-    if (MayGrow(result, bytes_.size()))
+    DecodeResult result = DecodeFrame(held, Origin());
+    if (MayGrow(result, held.size()))
         return std::nullopt;
-    bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(result.length));
+    start_ += result.length;
+    taken_ += result.length;
     return result;
 }
 
 bool FrameStream::HasPending() const
 {
-    return !bytes_.empty();
+    return !Held().empty();
 }
 
 std::optional<DecodeResult> FrameStream::Flush()
 {
-    if (bytes_.empty())
+    const std::span<const std::uint8_t> held = Held();
+    if (held.empty())
         return std::nullopt;
-    DecodeResult result = DecodeFrame(bytes_);
+    DecodeResult result = DecodeFrame(held, Origin());
+    taken_ += held.size();
     bytes_.clear();
+    start_ = 0;
     return result;
+}
+
+std::span<const std::uint8_t> FrameStream::Held() const
+{
+    return std::span<const std::uint8_t>(bytes_).subspan(start_);
+}
+
+std::size_t FrameStream::Origin() const
+{
+    return numbers_ == ByteNumbers::FromTheStart ? taken_ : 0;
 }
 
 } // namespace zel
