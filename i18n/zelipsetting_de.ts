@@ -311,10 +311,6 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <translation>der Druckserver hat das Dokument für %1 abgelehnt</translation>
     </message>
     <message>
-        <source>the job waits until the queue is resumed (cupsenable %1)</source>
-        <translation>der Auftrag wartet, bis die Warteschlange fortgesetzt wird (cupsenable %1)</translation>
-    </message>
-    <message>
         <source>%1 is a disk, not a port.</source>
         <translation>%1 ist ein Datenträger, kein Anschluss.</translation>
     </message>
@@ -354,12 +350,35 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>cannot use %1 as a port</source>
         <translation>%1 lässt sich nicht als Anschluss verwenden</translation>
     </message>
+    <message>
+        <source>The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).</source>
+        <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er fortgesetzt wird (cupsenable %1).</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>SendOutcomeText</name>
+    <message>
+        <source>Choose one of the ports that &quot;Setting...&quot; lists.</source>
+        <translation>Wählen Sie einen der Anschlüsse, die „Ändern...“ anbietet.</translation>
+    </message>
+    <message>
+        <source>Choose one of the printers that &quot;Setting...&quot; lists.</source>
+        <translation>Wählen Sie einen der Drucker, die „Ändern...“ anbietet.</translation>
+    </message>
+    <message>
+        <source>In &quot;Setting...&quot;, choose &quot;Output directly to port :&quot; and the printer&apos;s port.</source>
+        <translation>Wählen Sie unter „Ändern...“ die Option „Direkt an Anschluss“ und den Anschluss des Druckers.</translation>
     </message>
 </context>
 </TS>

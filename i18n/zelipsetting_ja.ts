@@ -311,10 +311,6 @@ Please check the 7-segment display.</source>
         <translation>印刷サーバーが %1 宛ての文書を拒否しました</translation>
     </message>
     <message>
-        <source>the job waits until the queue is resumed (cupsenable %1)</source>
-        <translation>キューが再開されるまでジョブは待機します (cupsenable %1)</translation>
-    </message>
-    <message>
         <source>%1 is a disk, not a port.</source>
         <translation>%1 はディスクで、ポートではありません。</translation>
     </message>
@@ -354,12 +350,35 @@ Please check the 7-segment display.</source>
         <source>cannot use %1 as a port</source>
         <translation>%1 をポートとして使用できません</translation>
     </message>
+    <message>
+        <source>The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).</source>
+        <translation>プリンター %1 は一時停止中です。再開されるまでジョブを保留します (cupsenable %1)。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>SendOutcomeText</name>
+    <message>
+        <source>Choose one of the ports that &quot;Setting...&quot; lists.</source>
+        <translation>「変更...」に表示されるポートから選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose one of the printers that &quot;Setting...&quot; lists.</source>
+        <translation>「変更...」に表示されるプリンターから選んでください。</translation>
+    </message>
+    <message>
+        <source>In &quot;Setting...&quot;, choose &quot;Output directly to port :&quot; and the printer&apos;s port.</source>
+        <translation>「変更...」で「ポートへ直接出力」とプリンターのポートを選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -313,7 +313,8 @@ FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller
 
 TextTemplate PausedQueueNotice(const SendResult& result)
 {
-    return {QT_TRANSLATE_NOOP("FailureText", "the job waits until the queue is resumed (cupsenable %1)"),
+    return {QT_TRANSLATE_NOOP("FailureText",
+                              "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1)."),
             {result.destination}};
 }
 

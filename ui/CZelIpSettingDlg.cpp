@@ -5,6 +5,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SendOutcomeText.h"
 #include "ui/TabControl.h"
 
 #include "output/CPrintOut.h"
@@ -26,9 +27,13 @@ using zel::CommandFrame;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
+using zel::FailureCause;
+using zel::KindOf;
 using zel::MainTemplate;
 using zel::MessageBox;
+using zel::PausedQueueText;
 using zel::ProgramIcon;
+using zel::SendResult;
 using zel::TabControl;
 
 namespace {
@@ -292,8 +297,10 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
     // The send is synchronous and bounded by the writer's deadlines; say so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CPrintOut printOut;
-    const int result = printOut.Output(frame.data(), frame.size(), destination.directToPort, destination.name);
+    const SendResult result = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
     QApplication::restoreOverrideCursor();
-    if (result != 0)
-        MessageBox::Show(tr("failled"));
+    if (CPrintOut::ResultCode(result) != CPrintOut::kOk)
+        MessageBox::Show({MessageBox::Kind::Warning, tr("failled"), FailureCause(result)});
+    else if (result.queuePaused)
+        MessageBox::Show({MessageBox::Kind::Information, PausedQueueText(result), {}});
 }

@@ -1,5 +1,7 @@
-// Every message to the user: a modal box with the exclamation icon, one OK
-// button and the application's name as its title.
+// Every message to the user: a modal box with one OK button and the
+// application's name as its title, wide enough to show that title in full.
+// A warning may carry a detail under its text, in the same box, so that a
+// screen reader reads both when the box opens.
 #pragma once
 
 #include <QString>
@@ -10,12 +12,21 @@ namespace zel {
 
 class MessageBox {
 public:
+    enum class Kind { Warning, Information };
+
+    struct Message {
+        Kind kind = Kind::Warning;
+        QString text;
+        QString detail; // shown under text; empty for none
+    };
+
     // Returns when the user has closed the box.
     static void Show(const QString& text);
+    static void Show(const Message& message);
 
-    // Tests see the texts instead of a box that would wait for a click;
+    // Tests see the messages instead of a box that would wait for a click;
     // an empty hook shows real boxes again.
-    using Hook = std::function<void(const QString& text)>;
+    using Hook = std::function<void(const Message& message)>;
     static void SetHook(Hook hook);
 
 private:

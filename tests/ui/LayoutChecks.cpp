@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace zel::test {
 
@@ -26,9 +29,26 @@ QRect NeededPart(const QWidget& control)
     return {control.pos(), control.size().boundedTo(hint)};
 }
 
-QString Describe(const QWidget& control)
+// What a window manager draws beside the title: its icon and close button,
+// each a square about two lines high, at the least.
+constexpr int kTitleBarRoomInLines = 4;
+
+std::string Describe(const QWidget& widget)
 {
-    return QString("%1 %2").arg(control.metaObject()->className(), control.objectName());
+    return std::string(widget.metaObject()->className()) + " " + widget.objectName().toStdString();
+}
+
+void ExpectLabelShown(const QWidget& window, const QLabel& label)
+{
+    const QRect place(label.mapTo(&window, QPoint(0, 0)), label.size());
+    EXPECT_TRUE(window.rect().contains(place)) << Describe(label) << " lies outside " << Describe(window);
+    if (label.wordWrap()) {
+        EXPECT_GE(label.height(), label.heightForWidth(label.width()))
+            << Describe(label) << " cuts off its wrapped text: " << label.text().toStdString();
+    } else {
+        EXPECT_GE(label.width(), label.sizeHint().width())
+            << Describe(label) << " cuts off its text: " << label.text().toStdString();
+    }
 }
 
 QString TextOf(const QWidget& control)
@@ -82,6 +102,20 @@ void ExpectControlsInside(const QWidget& window)
     }
 }
 
+void ExpectTitleAndTextsShown(const QWidget& window)
+{
+    // Title bars are often drawn in bold.
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int needed = title.horizontalAdvance(window.windowTitle()) + kTitleBarRoomInLines * title.height();
+    EXPECT_GE(window.width(), needed) << "the title \"" << window.windowTitle().toStdString() << "\" is cut off";
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window))
+            ExpectLabelShown(window, *label);
+    }
+}
+
 void ExpectTextsFit(const QWidget& window)
 {
     const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -91,13 +125,13 @@ void ExpectTextsFit(const QWidget& window)
             continue;
         const int needed = control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
         EXPECT_LE(needed, TextArea(*control).width())
-            << Describe(*control).toStdString() << " cuts off \"" << text.toStdString() << "\"";
+            << Describe(*control) << " cuts off \"" << text.toStdString() << "\"";
         for (const QWidget* other : children) {
             if (other == control || !other->isVisibleTo(&window) || !IsControl(*other))
                 continue;
             EXPECT_FALSE(NeededPart(*control).intersects(NeededPart(*other)))
-                << Describe(*control).toStdString() << " \"" << text.toStdString() << "\" runs into "
-                << Describe(*other).toStdString();
+                << Describe(*control) << " \"" << text.toStdString() << "\" runs into "
+                << Describe(*other);
         }
     }
 }

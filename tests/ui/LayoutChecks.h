@@ -15,4 +15,8 @@ void ExpectControlsInside(const QWidget& window);
 // control's text runs into another control.
 void ExpectTextsFit(const QWidget& window);
 
+// window is wide enough for its title, beside a title bar's icon and close
+// button, and each of its labels has room for its whole text.
+void ExpectTitleAndTextsShown(const QWidget& window);
+
 } // namespace zel::test

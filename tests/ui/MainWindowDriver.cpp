@@ -22,10 +22,10 @@ namespace zel::test {
 MainWindowDriver::MainWindowDriver(DestinationSources sources)
     : window(std::move(sources))
 {
-    MessageBox::SetHook([this](const QString& text) {
-        messages << text;
+    MessageBox::SetHook([this](const MessageBox::Message& message) {
+        messages << message.text;
         if (onMessage)
-            onMessage(text);
+            onMessage(message.text);
     });
 }
 

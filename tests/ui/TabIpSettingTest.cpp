@@ -42,8 +42,8 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        MessageBox::SetHook([this](const QString& text) {
-            messages << text;
+        MessageBox::SetHook([this](const MessageBox::Message& message) {
+            messages << message.text;
             focusDuringMessage = QApplication::focusWidget();
         });
     }

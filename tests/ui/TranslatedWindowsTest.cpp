@@ -41,6 +41,9 @@ DestinationSources OneMissingPort()
 struct ShownText {
     QString where;
     QString text;
+    // Holds names and the system's own words about a failure, which no
+    // translation of ours changes.
+    bool holdsData = false;
 };
 
 // Texts that read the same in a translation, and why.
@@ -125,17 +128,22 @@ QList<ShownText> ShownTexts()
 
     // Each message: no destination, a bad octet, the display notice, a
     // failed send.
+    QList<MessageBox::Message> messages;
+    MessageBox::SetHook([&](const MessageBox::Message& message) { messages << message; });
     driver.controls.set->click();
     driver.ChooseDestination(1, kMissingPort);
     driver.controls.set->click();
     driver.controls.display->click();
-    EXPECT_EQ(driver.messages.size(), 4);
-    for (const QString& message : driver.messages)
-        texts.append({"message", message});
+    EXPECT_EQ(messages.size(), 4);
+    for (const MessageBox::Message& message : messages) {
+        texts.append({"message", message.text});
+        if (!message.detail.isEmpty())
+            texts.append({"message detail", message.detail, true});
+    }
 
     // A real message box, for its title and Qt's own button.
     MessageBox::SetHook({});
-    OnNextModal("QMessageBox", [&] { MessageBox::Show(driver.messages.value(0)); },
+    OnNextModal("QMessageBox", [&] { MessageBox::Show(messages.value(0)); },
                 [&](QWidget& box) {
                     AddWindowTexts(box, texts);
                     static_cast<QMessageBox&>(box).accept();
@@ -208,7 +216,7 @@ TEST_F(TranslatedWindowsTest, NoEnglishTextIsLeftButTheProductName)
         if (englishTexts.contains(shown.text)) {
             EXPECT_TRUE(MaySameAsEnglish(shown.text)) << "left in English";
         }
-        if (japanese) {
+        if (japanese && !shown.holdsData) {
             EXPECT_EQ(LatinWords(shown.text), QStringList()) << "English words in Japanese";
         }
     }

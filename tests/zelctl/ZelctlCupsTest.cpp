@@ -89,7 +89,7 @@ TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
     CancelAllJobs("Paused");
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Paused\n");
-    EXPECT_EQ(run.err, "zelctl: the job waits until the queue is resumed (cupsenable Paused)\n");
+    EXPECT_EQ(run.err, "zelctl: The printer Paused is paused: it holds the job until it is resumed (cupsenable Paused).\n");
 }
 
 TEST(ZelctlCups, SendToAPrinterThatCannotTakeTheJobSaysHowToGoOn)
