@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Version Info ZelIpSetting(&amp;A)...</source>
-        <translation>バージョン情報 ZelIpSetting(&amp;A)...</translation>
+        <translation>ZelIpSetting について(&amp;A)...</translation>
     </message>
     <message>
         <source>Output directly to port</source>
@@ -125,7 +125,7 @@ Please check the 7-segment display.</source>
     </message>
     <message>
         <source>Version Info ZelIpSetting</source>
-        <translation>バージョン情報 ZelIpSetting</translation>
+        <translation>ZelIpSetting について</translation>
     </message>
     <message>
         <source>ZelIpSetting, Version 1.0</source>
