@@ -77,6 +77,13 @@ CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     NameForScreenReaders();
 }
 
+// Hiding a dialog on its way out moves the focus: by then this is no longer
+// a CZelIpSettingDlg that could remember a button.
+CZelIpSettingDlg::~CZelIpSettingDlg()
+{
+    disconnect(focusWatch);
+}
+
 void CZelIpSettingDlg::OnInitDialog()
 {
     tabControl = controls.tab;
@@ -108,7 +115,7 @@ void CZelIpSettingDlg::AddKeyboardWays()
     connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
 
     lastPushButton = controls.exit;
-    connect(qApp, &QApplication::focusChanged, this,
+    focusWatch = connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*old*/, QWidget* now) { RememberPushButton(now); });
 }
 

@@ -39,6 +39,7 @@ public:
 
     // sources: where "Setting..." finds ports and printers.
     explicit CZelIpSettingDlg(zel::DestinationSources sources = zel::DefaultDestinationSources());
+    ~CZelIpSettingDlg() override;
 
     QIcon icon;
     OutputDestination destination;
@@ -76,4 +77,5 @@ private:
     zel::DestinationSources sources;
     // Where the focus goes back to out of a page.
     QPushButton* lastPushButton = nullptr;
+    QMetaObject::Connection focusWatch;
 };
