@@ -1,6 +1,6 @@
 #include "output/DestinationLists.h"
 #include "tests/fixtures/ServerOverride.h"
-#include "tests/fixtures/UnansweringServer.h"
+#include "tests/fixtures/ServerSocket.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

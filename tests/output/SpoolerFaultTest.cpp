@@ -11,9 +11,9 @@
 #include "tests/fixtures/OpenDescriptors.h"
 #include "tests/fixtures/OutputAttempt.h"
 #include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/StoppedServer.h"
 #include "tests/fixtures/TricklingServer.h"
-#include "tests/fixtures/UnansweringServer.h"
 
 #include <gtest/gtest.h>
 

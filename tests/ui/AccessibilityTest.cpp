@@ -314,6 +314,7 @@ TEST_F(MainWindowActionTest, EveryActionOfAButtonTabOrBoxDoesWhatAClickDoes)
             driver->ClickTab(c.tab);
         else
             Click(static_cast<QWidget*>(control));
+        EXPECT_EQ(dialog.Seen(), std::string(c.what) == "Setting...");
         c.expectClickEffect(*driver);
     }
 }

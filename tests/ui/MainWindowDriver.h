@@ -31,7 +31,7 @@ public:
     [[nodiscard]] testing::AssertionResult Activate();
 
     // Runs the window modally, as the program does, with interaction run
-    // inside its loop. A window still open after 10 s is rejected and the
+    // inside its loop. A window still open after kModalGuardMs is rejected and the
     // test fails.
     int Exec(const std::function<void()>& interaction);
 

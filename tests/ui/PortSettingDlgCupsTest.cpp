@@ -8,7 +8,7 @@
 
 #include "output/DestinationLists.h"
 #include "tests/fixtures/ServerOverride.h"
-#include "tests/fixtures/UnansweringServer.h"
+#include "tests/fixtures/ServerSocket.h"
 
 #include <QRadioButton>
 

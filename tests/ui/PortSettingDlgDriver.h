@@ -22,7 +22,7 @@ public:
     [[nodiscard]] testing::AssertionResult Open();
 
     // Runs the dialog modally, as the main window does, with interaction
-    // run inside its loop. A dialog still open after 10 s is rejected and
+    // run inside its loop. A dialog still open after kModalGuardMs is rejected and
     // the test fails, so that a fault cannot hang the test.
     int Exec(const std::function<void()>& interaction);
 

@@ -6,8 +6,8 @@
 
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/TricklingServer.h"
-#include "tests/fixtures/UnansweringServer.h"
 
 #include "output/DestinationLists.h"
 #include "protocol/CommandFrames.h"

@@ -2,9 +2,9 @@
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
 #include "tests/fixtures/ServerOverride.h"
+#include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/StoppedServer.h"
 #include "tests/fixtures/TricklingServer.h"
-#include "tests/fixtures/UnansweringServer.h"
 #include "tests/zelctl/ZelctlRun.h"
 #include "tools/zelctl/Zelctl.h"
 

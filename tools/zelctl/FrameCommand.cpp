@@ -76,7 +76,7 @@ FrameRequest ParseFrameCommand(std::span<const std::string> words)
     if (command == "display")
         return {DisplayContent(), {}};
     if (command == "dhcp")
-        return {ReadNetworkSettings(true, {}).content, {}};
+        return {DhcpContent(), {}};
     if (command == "buzzer" || command == "sound")
         return {OutputTypeContent(command == "buzzer"), {}};
     return Error("unknown command \"" + command + "\"");
