@@ -243,6 +243,10 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <translation>Der Drucker %1 nimmt keine Rohdaten an, der Rahmen muss den Drucker aber unverändert erreichen. Senden Sie ihn stattdessen direkt an den Anschluss des Druckers.</translation>
     </message>
     <message>
+        <source>Printing through CUPS is not available (%1). Install the program again, or send the frame directly to the printer&apos;s port.</source>
+        <translation>Drucken über CUPS ist nicht verfügbar (%1). Installieren Sie das Programm neu, oder senden Sie den Rahmen direkt an den Anschluss des Druckers.</translation>
+    </message>
+    <message>
         <source>The print server did not take the frame for %1 (%2). Check the printer with &quot;lpstat -p %1&quot;, then try again.</source>
         <translation>Der Druckserver hat den Rahmen für %1 nicht angenommen (%2). Prüfen Sie den Drucker mit &quot;lpstat -p %1&quot; und versuchen Sie es erneut.</translation>
     </message>
@@ -285,6 +289,10 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>cannot write to %1</source>
         <translation>auf %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>cannot load the printing module for %1</source>
+        <translation>das Druckmodul für %1 lässt sich nicht laden</translation>
     </message>
     <message>
         <source>cannot send to the printer %1</source>

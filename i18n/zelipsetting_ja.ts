@@ -243,6 +243,10 @@ Please check the 7-segment display.</source>
         <translation>プリンター %1 は raw データを受け付けませんが、フレームはそのままプリンターに届く必要があります。代わりにプリンターのポートへ直接送信してください。</translation>
     </message>
     <message>
+        <source>Printing through CUPS is not available (%1). Install the program again, or send the frame directly to the printer&apos;s port.</source>
+        <translation>CUPS による印刷は使えません (%1)。プログラムをインストールし直すか、フレームをプリンターのポートへ直接送信してください。</translation>
+    </message>
+    <message>
         <source>The print server did not take the frame for %1 (%2). Check the printer with &quot;lpstat -p %1&quot;, then try again.</source>
         <translation>印刷サーバーが %1 宛てのフレームを受け付けませんでした (%2)。&quot;lpstat -p %1&quot; でプリンターを確認してから、もう一度お試しください。</translation>
     </message>
@@ -285,6 +289,10 @@ Please check the 7-segment display.</source>
     <message>
         <source>cannot write to %1</source>
         <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot load the printing module for %1</source>
+        <translation>%1 用の印刷モジュールを読み込めません</translation>
     </message>
     <message>
         <source>cannot send to the printer %1</source>

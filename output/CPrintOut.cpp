@@ -9,11 +9,19 @@ using zel::PortWriter;
 using zel::SendFailure;
 using zel::SendResult;
 using zel::SendStep;
-using zel::SpoolerWriter;
+using zel::SpoolerModule;
 
 CPrintOut::CPrintOut() : CPrintOut(OutputPlatform::Real()) {}
 
-CPrintOut::CPrintOut(const OutputPlatform& platform) : handle{PortWriter(platform), SpoolerWriter(platform)} {}
+CPrintOut::CPrintOut(const OutputPlatform& platform, const SpoolerModule& spooler)
+    : handle{PortWriter(platform), nullptr}, spoolerModule(spooler)
+{
+}
+
+CPrintOut::CPrintOut(const OutputPlatform& platform, std::unique_ptr<zel::JobWriter> spooler)
+    : handle{PortWriter(platform), std::move(spooler)}, spoolerModule(SpoolerModule::Installed())
+{
+}
 
 int CPrintOut::Output(const std::uint8_t* buffer, std::size_t byteCount, int directToPort, const std::string& name)
 {
@@ -37,8 +45,8 @@ SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint
         ClosePort();
         return result;
     }
-    result.queuePaused = handle.spooler.QueuePaused();
-    result.failure = handle.spooler.Write(frame);
+    result.queuePaused = handle.spooler->QueuePaused();
+    result.failure = handle.spooler->Write(frame);
     const SendFailure closed = CloseSpooler();
     if (!result.failure.Failed())
         result.failure = closed;
@@ -47,7 +55,11 @@ SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint
 
 SendFailure CPrintOut::OpenSpooler(const std::string& name)
 {
-    return handle.spooler.Open(name);
+    if (!handle.spooler)
+        handle.spooler = spoolerModule.NewJobWriter();
+    if (!handle.spooler)
+        return {.step = SendStep::LoadSpooler, .platformText = spoolerModule.Error()};
+    return handle.spooler->Open(name);
 }
 
 SendFailure CPrintOut::OpenPort(const std::string& name)
@@ -57,7 +69,7 @@ SendFailure CPrintOut::OpenPort(const std::string& name)
 
 SendFailure CPrintOut::CloseSpooler()
 {
-    return handle.spooler.Close();
+    return handle.spooler->Close();
 }
 
 void CPrintOut::ClosePort()
@@ -85,6 +97,7 @@ int CPrintOut::ResultCode(const SendResult& result)
     case SendStep::OpenPort:
     case SendStep::LockPort:
     case SendStep::ClaimLine:
+    case SendStep::LoadSpooler:
     case SendStep::ConnectServer:
     case SendStep::QueryQueue:
     case SendStep::CreateJob:

@@ -3,12 +3,14 @@
 // all of that worked. Nothing stays open when Output returns.
 #pragma once
 
+#include "output/JobWriter.h"
 #include "output/PortWriter.h"
 #include "output/SendResult.h"
-#include "output/SpoolerWriter.h"
+#include "output/SpoolerModule.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -26,7 +28,11 @@ public:
     static constexpr int kDocumentRefused = -5;     // the print server did not take or finish the document
 
     CPrintOut();
-    explicit CPrintOut(const zel::OutputPlatform& platform);
+    // The printing module is loaded on the first send to a queue.
+    explicit CPrintOut(const zel::OutputPlatform& platform,
+                       const zel::SpoolerModule& spooler = zel::SpoolerModule::Installed());
+    // Sends to queues through spooler instead.
+    CPrintOut(const zel::OutputPlatform& platform, std::unique_ptr<zel::JobWriter> spooler);
     CPrintOut(const CPrintOut&) = delete;
     CPrintOut& operator=(const CPrintOut&) = delete;
 
@@ -51,12 +57,14 @@ private:
     zel::SendResult WriteAndClose(zel::SendResult result, std::span<const std::uint8_t> frame);
 
     // What stands in for the platform handle: one writer for each kind of
-    // destination, of which a send opens one.
+    // destination, of which a send opens one. The spooler's comes from the
+    // module when it is first needed.
     struct Handle {
         zel::PortWriter port;
-        zel::SpoolerWriter spooler;
+        std::unique_ptr<zel::JobWriter> spooler;
     };
 
     Handle handle;
+    const zel::SpoolerModule& spoolerModule;
     int directToPort = 1;
 };

@@ -187,6 +187,14 @@ Sentences RawDataRefused(const std::string& queue)
             FailureHint::SendToPort};
 }
 
+Sentences PrintingModuleMissing(const std::string& detail)
+{
+    return {{{QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
+                                               "again, or send the frame directly to the printer's port."),
+              {detail}}},
+            FailureHint::SendToPort};
+}
+
 Sentences DocumentRefused(const std::string& queue, const std::string& detail)
 {
     return {{{QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
@@ -221,6 +229,8 @@ Sentences Explain(const SendResult& result, const std::string& detail)
                   {destination, detail}}}};
     case SendStep::WritePort:
         return WritePortFailure(result, detail);
+    case SendStep::LoadSpooler:
+        return PrintingModuleMissing(detail);
     case SendStep::ConnectServer:
     case SendStep::QueryQueue:
     case SendStep::CreateJob:
@@ -259,6 +269,8 @@ const char* StepPhrase(SendStep step)
         return QT_TRANSLATE_NOOP("FailureText", "%1 did not take all of 9600 baud 8N1 raw with XON/XOFF");
     case SendStep::WritePort:
         return QT_TRANSLATE_NOOP("FailureText", "cannot write to %1");
+    case SendStep::LoadSpooler:
+        return QT_TRANSLATE_NOOP("FailureText", "cannot load the printing module for %1");
     case SendStep::ConnectServer:
         return QT_TRANSLATE_NOOP("FailureText", "cannot send to the printer %1");
     case SendStep::QueryQueue:

@@ -1,7 +1,6 @@
 #include "output/OutputPlatform.h"
 
 #include "output/ProcessTable.h"
-#include "output/SpoolerJob.h"
 
 namespace zel {
 
@@ -13,11 +12,6 @@ int OutputPlatform::GetLineSettings(int fd, termios& settings) const
 int OutputPlatform::SetLineSettings(int fd, const termios& settings) const
 {
     return tcsetattr(fd, TCSANOW, &settings);
-}
-
-http_status_t OutputPlatform::StartDocument(http_t* http, const char* queue, int jobId) const
-{
-    return cupsStartDocument(http, queue, jobId, kDocumentName, CUPS_FORMAT_RAW, 1);
 }
 
 bool OutputPlatform::BrailleDriverRunning() const

@@ -24,6 +24,7 @@ enum class SendStep {
     CheckLineSettings,    // the terminal took only part of the printer's line
     WritePort,            // the write failed, fell short or did not drain in time
     // To a CUPS queue.
+    LoadSpooler,          // the printing module is missing or does not fit
     ConnectServer,
     QueryQueue,
     CreateJob,

@@ -12,8 +12,8 @@ if [ -z "$build" ]; then
     build=$root/build
     BUILD_DIR=$build "$root/scripts/build.sh"
 fi
-zelctl=$build/tools/zelctl/zelctl
-printer=$build/tools/zel-virtual-printer/zel-virtual-printer
+zelctl=$build/bin/zelctl
+printer=$build/bin/zel-virtual-printer
 
 work=$(mktemp -d)
 cleanup() {

@@ -63,6 +63,15 @@ check "the CUPS backend: root's, mode 0755, decodes a job"
 job=$(printf '\x01\x04\x00\x1b\x1b\x4e\x01' | DEVICE_URI=zel-virtual:/ /usr/lib/cups/backend/zel-virtual 1 user t 1 '' 2>&1)
 [ "$job" = "INFO: network: DHCP" ] || { echo "the backend logged: $job" >&2; exit 1; }
 
+check "zelctl loads the installed printing module"
+# No server at this address: the module is loaded and says so itself.
+failed=$(CUPS_SERVER=$work/no-server.sock /usr/bin/zelctl --printer Zel display 2>&1) &&
+    { echo "zelctl sent to a server that is not there" >&2; exit 1; }
+case $failed in
+*"print server at $work/no-server.sock is not running"*) ;;
+*) echo "zelctl --printer said: $failed" >&2; exit 1 ;;
+esac
+
 check "man pages"
 for page in zelctl ZelIpSetting zel-virtual-printer; do
     man -w "$page" | grep -q "^/usr/share/man/man1/$page.1" || { echo "no man page for $page" >&2; exit 1; }
@@ -74,14 +83,15 @@ completed=$(bash -c 'source /usr/share/bash-completion/completions/zelctl &&
 [ "$completed" = "frame" ] || { echo "\"zelctl fr\" completed to \"$completed\"" >&2; exit 1; }
 
 check "the installed programs find all their libraries and no build tree"
-for program in /usr/bin/ZelIpSetting /usr/bin/zelctl /usr/bin/zel-virtual-printer /usr/lib/cups/backend/zel-virtual; do
+for program in /usr/bin/ZelIpSetting /usr/bin/zelctl /usr/bin/zel-virtual-printer /usr/lib/cups/backend/zel-virtual \
+    /usr/lib/*/zelipsetting/spooler.so; do
     ! ldd "$program" | grep "not found" || { echo "$program misses libraries" >&2; exit 1; }
     ! readelf -d "$program" | grep -E 'RUNPATH|RPATH' || { echo "$program keeps a library search path" >&2; exit 1; }
 done
 
 check "removing the packages removes the programs"
 "${sudo[@]}" apt-get remove --purge -y -qq "${packages[@]}" >/dev/null
-for program in /usr/bin/zelctl /usr/bin/ZelIpSetting /usr/lib/cups/backend/zel-virtual; do
+for program in /usr/bin/zelctl /usr/bin/ZelIpSetting /usr/lib/cups/backend/zel-virtual /usr/lib/*/zelipsetting; do
     [ ! -e "$program" ] || { echo "$program is still there" >&2; exit 1; }
 done
 

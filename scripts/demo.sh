@@ -4,8 +4,8 @@
 # what it understood. Usage: demo.sh BUILD_DIR
 set -euo pipefail
 build=$1
-zelctl="$build/tools/zelctl/zelctl"
-printer="$build/tools/zel-virtual-printer/zel-virtual-printer"
+zelctl="$build/bin/zelctl"
+printer="$build/bin/zel-virtual-printer"
 
 workdir=$(mktemp -d)
 printer_pid=

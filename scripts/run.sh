@@ -10,4 +10,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: running the command-line job against the virtual printer instead."
     exec "$root/scripts/demo.sh" "$build"
 fi
-exec "$build/ui/ZelIpSetting"
+exec "$build/bin/ZelIpSetting"

@@ -13,12 +13,13 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(EnumeratePrinters, ListsTheQueuesOfTheServerOnceEach)
+TEST(EnumeratePrinters, ListsTheQueuesAndClassesOfTheServerOnceEach)
 {
     const DestinationList list = EnumeratePrinters();
     ASSERT_TRUE(list.ok) << list.error;
-    // Zel also has an instance, Zel/draft: it is no queue of its own.
-    EXPECT_THAT(list.names, ElementsAre("Failing", "Paused", "Rejecting", "Zel"));
+    // Braille is a class; Zel also has an instance, Zel/draft, which is no
+    // queue of its own.
+    EXPECT_THAT(list.names, ElementsAre("Braille", "Failing", "Paused", "Rejecting", "Zel"));
 }
 
 TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)

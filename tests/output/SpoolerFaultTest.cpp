@@ -5,7 +5,8 @@
 // tell the user what to do.
 #include "output/CPrintOut.h"
 #include "output/OutputPlatform.h"
-#include "output/SpoolerJob.h"
+#include "output/spooler/SpoolerPlatform.h"
+#include "output/spooler/SpoolerWriter.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/OpenDescriptors.h"
@@ -40,9 +41,15 @@ void ExpectJobCancelled(const std::string& queue, int newestJobBefore)
     EXPECT_EQ(ActiveJobCount(queue), 0);
 }
 
-OutputAttempt AttemptPrint(const std::string& queue, const OutputPlatform& platform = OutputPlatform::Real())
+OutputAttempt AttemptPrint(const std::string& queue)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), platform);
+    return AttemptOutput(DestinationKind::PrinterQueue, queue);
+}
+
+OutputAttempt AttemptPrint(const std::string& queue, const SpoolerPlatform& platform)
+{
+    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), OutputPlatform::Real(),
+                         std::make_unique<SpoolerWriter>(platform));
 }
 
 TEST(SpoolerFault, ServerThatIsNotRunningIsReportedUnavailable)
@@ -140,7 +147,7 @@ TEST(SpoolerFault, JobAbortedByTheServerAfterItWasHandedOverCountsAsSent)
 }
 
 // The server refuses to start the document of the new job.
-class DocumentRefused : public OutputPlatform {
+class DocumentRefused : public SpoolerPlatform {
 public:
     http_status_t StartDocument(http_t*, const char*, int) const override { return HTTP_STATUS_FORBIDDEN; }
 };
@@ -160,7 +167,7 @@ TEST(SpoolerFault, DocumentThatCannotBeStartedLeavesNoJobBehind)
 // so its refusal is produced by offering the document in a format the
 // server does not know: cupsd itself then refuses it, as a server without
 // raw printing refuses raw data.
-class FormatTheServerDoesNotKnow : public OutputPlatform {
+class FormatTheServerDoesNotKnow : public SpoolerPlatform {
 public:
     http_status_t StartDocument(http_t* http, const char* queue, int jobId) const override
     {

@@ -43,13 +43,24 @@ for png in "$root"/usr/share/icons/hicolor/*x*/apps/zelipsetting.png; do
     [ "$size" = "$folder" ] || fail "$png is $size, not $folder"
 done
 
-for program in "$root"/usr/bin/* "$root"/usr/lib/cups/backend/*; do
+# The printing module, in a folder of its own under the library folder,
+# found by the installed program beside itself: with no server at this
+# address the module is loaded and says so itself.
+module=$(find "$root/usr/lib" -path '*/zelipsetting/spooler.so')
+[ -n "$module" ] || fail "missing: the printing module .../zelipsetting/spooler.so"
+said=$(CUPS_SERVER=$root/no-server.sock "$root/usr/bin/zelctl" --printer Zel display 2>&1)
+case $said in
+*"print server at $root/no-server.sock is not running"*) ;;
+*) fail "the installed zelctl --printer said: $said" ;;
+esac
+
+for program in "$root"/usr/bin/* "$root"/usr/lib/cups/backend/* $module; do
     if readelf -d "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
         fail "$program keeps a library search path: $(readelf -d "$program" | grep -E 'RUNPATH|RPATH')"
     fi
 done
 
-unexpected=$(cd "$root" && find . -type f | sed 's/^\.//' | grep -vE '^/usr/(bin|lib/cups/backend|share/(applications|metainfo|bash-completion/completions|man/man1|icons/hicolor))/')
+unexpected=$(cd "$root" && find . -type f | sed 's/^\.//' | grep -vE '^/usr/(bin|lib/cups/backend|lib/([^/]+/)?zelipsetting|share/(applications|metainfo|bash-completion/completions|man/man1|icons/hicolor))/')
 [ -z "$unexpected" ] || fail "installed where nothing belongs: $unexpected"
 
 echo "$failures failed"

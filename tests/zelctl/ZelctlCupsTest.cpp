@@ -26,7 +26,7 @@ TEST(ZelctlCups, ListShowsPortsThenPrinters)
 {
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-    EXPECT_EQ(run.out, PortLines() + "printer\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n");
+    EXPECT_EQ(run.out, PortLines() + "printer\tBraille\nprinter\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n");
     EXPECT_EQ(run.err, "");
 }
 

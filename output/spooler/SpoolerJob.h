@@ -2,14 +2,13 @@
 // connection so that its bounded waits apply (see SpoolerConnection).
 #pragma once
 
+#include "output/spooler/SpoolerPlatform.h"
+
 #include <cups/cups.h>
 
 #include <string>
 
 namespace zel {
-
-// The title of every job we create.
-inline constexpr char kDocumentName[] = "Firmware Data";
 
 struct QueueState {
     bool ok = false;     // false: cupsLastError()/cupsLastErrorString() say why

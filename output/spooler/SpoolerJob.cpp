@@ -1,4 +1,4 @@
-#include "output/SpoolerJob.h"
+#include "output/spooler/SpoolerJob.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "output/SocketDeadline.h"
+#include "output/spooler/SocketDeadline.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,11 +1,11 @@
-#include "output/SpoolerWriter.h"
+#include "output/spooler/SpoolerWriter.h"
 
-#include "output/OutputPlatform.h"
-#include "output/SpoolerJob.h"
+#include "output/spooler/SpoolerJob.h"
+#include "output/spooler/SpoolerPlatform.h"
 
 namespace zel {
 
-SpoolerWriter::SpoolerWriter(const OutputPlatform& platform) : platform(platform) {}
+SpoolerWriter::SpoolerWriter(const SpoolerPlatform& platform) : platform(platform) {}
 
 SendFailure SpoolerWriter::Open(const std::string& name)
 {

@@ -1,4 +1,4 @@
-#include "output/SpoolerConnection.h"
+#include "output/spooler/SpoolerConnection.h"
 
 #include "output/OutputTimeouts.h"
 

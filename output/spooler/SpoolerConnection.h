@@ -6,7 +6,7 @@
 #pragma once
 
 #include "output/SendResult.h"
-#include "output/SocketDeadline.h"
+#include "output/spooler/SocketDeadline.h"
 
 #include <cups/cups.h>
 

@@ -1,0 +1,37 @@
+// One raw print job as CPrintOut drives it: opened, written once, closed.
+// The printing module makes the real one; programs reach it only through
+// SpoolerModule, so that only a send to a queue or a listing of printers
+// loads libcups.
+#pragma once
+
+#include "output/SendResult.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zel {
+
+class JobWriter {
+public:
+    virtual ~JobWriter() = default;
+
+    // Connects, checks that the queue takes jobs, creates the job and starts
+    // its document. On failure a created job is cancelled and nothing stays
+    // open.
+    virtual SendFailure Open(const std::string& queue) = 0;
+
+    // Whether the queue holds its jobs until it is resumed; known once Open
+    // has succeeded.
+    virtual bool QueuePaused() const = 0;
+
+    // Sends frame as the document's content; the job is cancelled when the
+    // server does not take it.
+    virtual SendFailure Write(std::span<const std::uint8_t> frame) = 0;
+
+    // Ends the document, which hands the whole job to the server, and
+    // disconnects. A job the server refuses is cancelled.
+    virtual SendFailure Close() = 0;
+};
+
+} // namespace zel
