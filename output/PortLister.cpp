@@ -10,10 +10,10 @@
 #include <linux/serial.h>
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zel {
 
@@ -38,7 +38,8 @@ std::string_view Text(const char* value)
 
 bool IsNumber(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // lp followed by a number: lp0, lp1, ...
