@@ -2,7 +2,6 @@
 // zelctl offer them.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,16 +13,9 @@ struct DestinationList {
     std::string error;
 };
 
-inline const std::filesystem::path kDevRoot = "/dev";
-
-// Serial ports as full device paths (/dev/ttyUSB0), and the printer ports
-// of EnumeratePrinterPorts under /dev.
+// The ports of PortLister by their device paths: serial (/dev/ttyUSB0),
+// parallel (/dev/lp0) and USB printer ports (/dev/usb/lp0).
 DestinationList EnumeratePorts();
-
-// The parallel and USB printer ports under devRoot that are character
-// devices: devRoot/lpN and devRoot/usb/lpN. A folder that is missing
-// holds none; one that cannot be read is a failure.
-DestinationList EnumeratePrinterPorts(const std::filesystem::path& devRoot = kDevRoot);
 
 // The CUPS queues by name. A print server that cannot be reached or does
 // not answer in time is a failure; a server without queues is an empty list.

@@ -5,10 +5,12 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     # the translations: lupdate, lrelease and their CMake functions; Qt's own texts
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libcups2-dev cups-daemon cups-client
+    # the port lists; the tests give libudev device trees of their own
+    libudev-dev libumockdev-dev umockdev
     libgtest-dev libgmock-dev
     # the windows are laid out in dialog units of a real font
     fontconfig fonts-dejavu-core

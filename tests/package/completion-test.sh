@@ -49,5 +49,17 @@ expect "" frame dhcp ""
 expect "" decode ""
 expect "" --printer Zel static ""
 
+# A port's line may name its device in a third column: the port alone is
+# offered, from a zelctl that lists such lines.
+stub=$(mktemp -d)
+trap 'rm -rf "$stub"' EXIT
+printf '#!/bin/sh\nprintf "port\\t/dev/ttyUSB0\\tFTDI FT232 Serial (UART) IC\\nport\\t/dev/ttyS0\\nprinter\\tZel\\n"\n' >"$stub/zelctl"
+chmod +x "$stub/zelctl"
+real_zelctl=$zelctl
+zelctl=$stub/zelctl
+expect $'/dev/ttyS0\n/dev/ttyUSB0' --port ""
+expect "/dev/ttyUSB0" --port "/dev/ttyU"
+zelctl=$real_zelctl
+
 echo "$failures failed"
 [ $failures -eq 0 ]

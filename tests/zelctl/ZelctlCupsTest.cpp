@@ -1,4 +1,4 @@
-#include "output/DestinationLists.h"
+#include "output/PortLister.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
 #include "tests/fixtures/ServerOverride.h"
@@ -14,11 +14,13 @@ namespace zel::test {
 
 namespace {
 
+// This machine's ports (their lines are tested on a device tree of the
+// tests' own making).
 std::string PortLines()
 {
     std::string lines;
-    for (const std::string& port : EnumeratePorts().names)
-        lines += "port\t" + port + "\n";
+    for (const PortDevice& port : PortLister::List().ports)
+        lines += "port\t" + port.path + (port.description.empty() ? "" : "\t" + port.description) + "\n";
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "output/CPrintOut.h"
 #include "output/DestinationLists.h"
 #include "output/FailureText.h"
+#include "output/PortLister.h"
 #include "protocol/FrameDecoder.h"
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
@@ -38,22 +39,40 @@ int UsageError(std::ostream& err, const std::string& problem)
     return kExitUsage;
 }
 
-// Prints one list; false when it could not be had.
-bool PrintList(const DestinationList& list, const char* kind, std::ostream& out, std::ostream& err)
+// Says that one kind could not be listed; false when so.
+bool Listed(bool ok, const std::string& error, const char* kind, std::ostream& err)
+{
+    if (!ok)
+        err << "zelctl: " << kind << "s could not be listed: " << error << "\n";
+    return ok;
+}
+
+// A port's line names its device where udev knows it, so that the user can
+// tell which adapter is the printer.
+bool PrintPorts(const PortListing& listing, std::ostream& out, std::ostream& err)
+{
+    for (const PortDevice& port : listing.ports) {
+        out << "port\t" << port.path;
+        if (!port.description.empty())
+            out << "\t" << port.description;
+        out << "\n";
+    }
+    return Listed(listing.ok, listing.error, "port", err);
+}
+
+bool PrintPrinters(const DestinationList& list, std::ostream& out, std::ostream& err)
 {
     for (const std::string& name : list.names)
-        out << kind << "\t" << name << "\n";
-    if (!list.ok)
-        err << "zelctl: " << kind << "s could not be listed: " << list.error << "\n";
-    return list.ok;
+        out << "printer\t" << name << "\n";
+    return Listed(list.ok, list.error, "printer", err);
 }
 
 int List(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 {
     if (!args.empty())
         return UsageError(err, "list takes no arguments");
-    const bool ports = PrintList(EnumeratePorts(), "port", out, err);
-    const bool printers = PrintList(EnumeratePrinters(), "printer", out, err);
+    const bool ports = PrintPorts(PortLister::List(), out, err);
+    const bool printers = PrintPrinters(EnumeratePrinters(), out, err);
     return ports && printers ? kExitOk : kExitFailure;
 }
 
