@@ -1,12 +1,28 @@
 #include "ui/ProgramIcon.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 namespace zel {
+
+namespace {
+
+// Named as PNG with detection off, a picture is read by Qt's own PNG reader
+// without loading every image format plugin to ask it first.
+QPixmap ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 QIcon ProgramIcon()
 {
     QIcon icon;
     for (int size : {ZEL_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/zelipsetting-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(ReadPng(QStringLiteral(":/icons/zelipsetting-%1.png").arg(size)));
     return icon;
 }
 
