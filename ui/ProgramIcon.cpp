@@ -16,13 +16,20 @@ QPixmap ReadPng(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
-} // namespace
-
-QIcon ProgramIcon()
+QIcon ReadIcon()
 {
     QIcon icon;
     for (int size : {ZEL_ICON_SIZES})
         icon.addPixmap(ReadPng(QStringLiteral(":/icons/zelipsetting-%1.png").arg(size)));
+    return icon;
+}
+
+} // namespace
+
+QIcon ProgramIcon()
+{
+    // Read once: the application and the main window both set it at start.
+    static const QIcon icon = ReadIcon();
     return icon;
 }
 
