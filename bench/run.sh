@@ -9,7 +9,7 @@
 # ROUNDS the rounds per pair (10), RUNS the runs of each side per round (3).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" hyperfine time libxcb1-dev
+"$root/scripts/install-deps.sh" hyperfine time libxcb1-dev python3
 build=${1:-}
 if [ -z "$build" ]; then
     build=$root/build
