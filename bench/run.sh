@@ -75,8 +75,9 @@ port=$work/port
 
 # A display of our own with no window manager, so that the window's own map
 # is the one seen, and a session bus of our own, so that neither Qt nor
-# libdbus starts one per run.
-start_named display_number Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp
+# libdbus starts one per run. Without -noreset the server resets whenever
+# its last client leaves, and the next window waits for that.
+start_named display_number Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset
 start_named bus_address dbus-daemon --session --nofork --print-address=1
 export DISPLAY=":$display_number" DBUS_SESSION_BUS_ADDRESS=$bus_address QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8
