@@ -40,7 +40,7 @@ trap cleanup EXIT
 
 # Starts a server in the background that names itself (a display, a bus
 # address, a port's path) on its standard output's first line, and sets
-# the variable $1 to that line. Its later output is read and dropped.
+# $started to that line. Its later output is read and dropped.
 start_named() {
     local name=$1
     shift
@@ -57,7 +57,7 @@ start_named() {
     cat <&"$reader" >/dev/null &
     pids+=($!)
     exec {reader}<&-
-    printf -v "$name" '%s' "$line"
+    started=$line
 }
 
 # The queues: raw, each capturing its jobs to a file, as the tests' are.
@@ -70,16 +70,17 @@ for i in $(seq "${QUEUES:-300}"); do
 done
 
 # The printer on a pseudo-terminal, taking every frame for as long as it runs.
-start_named port_path "$printer" --link "$work/port"
-port=$work/port
+start_named printer "$printer"
+port=$started
 
 # A display of our own with no window manager, so that the window's own map
 # is the one seen, and a session bus of our own, so that neither Qt nor
 # libdbus starts one per run. Without -noreset the server resets whenever
 # its last client leaves, and the next window waits for that.
-start_named display_number Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset
-start_named bus_address dbus-daemon --session --nofork --print-address=1
-export DISPLAY=":$display_number" DBUS_SESSION_BUS_ADDRESS=$bus_address QT_QPA_PLATFORM=xcb
+start_named display Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset
+display=$started
+start_named bus dbus-daemon --session --nofork --print-address=1
+export DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS=$started QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8
 unset LC_ALL LC_MESSAGES
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -87,6 +88,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 # What a shell user would send: the display frame's bytes, from zelctl
 # itself, as octal escapes that any sh's printf reads.
 frame=$(for byte in $("$zelctl" frame display); do printf '\\%03o' "0x$byte"; done)
+# shellcheck disable=SC2059 # the escapes are the format, as in the user's line
 printf "$frame" > "$work/display.bin"
 
 rows=$work/rows
@@ -97,7 +99,8 @@ compare() {
     for ((round = 0; round < rounds; round++)); do
         local pair=(--command-name ours "$ours" --command-name "$name" "$theirs")
         ((round % 2 == 0)) || pair=(--command-name "$name" "$theirs" --command-name ours "$ours")
-        hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/$row.$round.json" "${pair[@]}" >/dev/null || { echo "bench: $row failed"; exit 1; }
+        hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/$row.$round.json" "${pair[@]}" \
+            >/dev/null || { echo "bench: the $row row failed" >&2; exit 1; }
     done
     printf '%s\t%s\t%s\ttime\n' "$row" "$2" "$name" >>"$rows"
 }
