@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -89,7 +90,11 @@ bool WaitForMap(xcb_connection_t* connection, int programFd)
         const int ready = poll(fds, 2, kTimeoutMs);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0) {
+        if (ready < 0) {
+            std::fprintf(stderr, "first-map: cannot wait: %s\n", std::strerror(errno));
+            return false;
+        }
+        if (ready == 0) {
             std::fprintf(stderr, "first-map: no window was mapped within %d s\n", kTimeoutMs / 1000);
             return false;
         }
@@ -126,7 +131,8 @@ int main(int argc, char** argv)
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) || !WatchTopLevelMaps(connection)) {
-        std::fprintf(stderr, "first-map: cannot watch the display %s\n", std::getenv("DISPLAY"));
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "first-map: cannot watch the display \"%s\"\n", display ? display : "");
         return 1;
     }
     pid_t pid = 0;
@@ -136,6 +142,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const int programFd = OpenProcessFd(pid);
+    if (programFd < 0)
+        std::fprintf(stderr, "first-map: cannot watch the program: %s\n", std::strerror(errno));
     const bool mapped = programFd >= 0 && WaitForMap(connection, programFd);
     if (mapped && options.mapsFile)
         CopyMaps(pid, options.mapsFile);
