@@ -19,7 +19,7 @@ QPixmap ReadPng(const QString& path)
 QIcon ReadIcon()
 {
     QIcon icon;
-    for (int size : {ZEL_ICON_SIZES})
+    for (int size : {ZEL_WINDOW_ICON_SIZES})
         icon.addPixmap(ReadPng(QStringLiteral(":/icons/zelipsetting-%1.png").arg(size)));
     return icon;
 }

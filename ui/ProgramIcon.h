@@ -1,4 +1,4 @@
-// The program's icon (IDR_MAINFRAME), in every size it is drawn in.
+// The program's icon (IDR_MAINFRAME), in the sizes of a window's own icon.
 #pragma once
 
 #include <QIcon>

@@ -1,4 +1,4 @@
-// The program's icon, read as it is at start: every size there, and no
+// The program's icon, read as it is at start: every size of a window's icon, and no
 // image format plugin loaded to read it (Qt reads PNG itself).
 #include "ui/ProgramIcon.h"
 
@@ -32,7 +32,7 @@ TEST(ProgramIcon, HoldsEverySizeReadWithoutImagePlugins)
     const QIcon icon = ProgramIcon();
 
     // A picture that cannot be read adds no size.
-    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}};
+    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}};
     EXPECT_EQ(icon.availableSizes(), expected);
     EXPECT_EQ(MappedImagePlugins(), "");
 }
