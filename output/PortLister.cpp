@@ -61,6 +61,15 @@ bool IsSerialLineOfNoDevice(std::string_view name)
     return name.starts_with("tnt") || name.starts_with("ttyGS");
 }
 
+// A terminal with no device behind it (a virtual console, the pseudo-
+// terminal multiplexer, ...), told by its path alone: reading the details
+// of each of them took a third of a listing.
+bool IsTerminalOfNoPort(std::string_view syspath)
+{
+    constexpr std::string_view deviceless = "/sys/devices/virtual/tty/";
+    return syspath.starts_with(deviceless) && !IsSerialLineOfNoDevice(syspath.substr(deviceless.size()));
+}
+
 // The 8250 driver makes a port for every address a UART might sit at;
 // only the kernel's probe of the chip tells a real one.
 bool IsUart(const char* node)
@@ -197,8 +206,13 @@ PortListing PortLister::List()
     udev_list_entry* entry = nullptr;
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration.get()))
     {
+        const char* syspath = udev_list_entry_get_name(entry);
+        if (IsTerminalOfNoPort(syspath)) {
+            terminals = true;
+            continue;
+        }
         // A device unplugged since the scan is no port any more.
-        const UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
+        const UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), syspath));
         if (!device)
             continue;
         terminals = terminals || Text(udev_device_get_subsystem(device.get())) == "tty";
