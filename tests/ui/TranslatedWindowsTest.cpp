@@ -9,6 +9,7 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CPortSettingDlg.h"
 #include "ui/MessageBox.h"
+#include "ui/SendOutcomeText.h"
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
@@ -238,6 +239,26 @@ TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
         ExpectControlsInside(*window);
         ExpectTextsFit(*window);
     }
+}
+
+// A send to a queue when the printing module cannot be loaded: the longest
+// sentence of a failed send, translated and shown whole in a real box.
+TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
+{
+    const std::string file = "/usr/lib/x86_64-linux-gnu/zelipsetting/spooler.so";
+    const SendResult result{DestinationKind::PrinterQueue, "Zel",
+                            {.step = SendStep::LoadSpooler,
+                             .platformText = file + ": cannot open shared object file: No such file or directory"}};
+    const QString cause = FailureCause(result);
+    EXPECT_FALSE(cause.contains("Printing through CUPS")) << cause.toStdString();
+    EXPECT_FALSE(cause.contains("cannot load the printing module")) << cause.toStdString();
+    EXPECT_TRUE(cause.contains(QString::fromStdString(file))) << cause.toStdString();
+
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, "failled", cause}); },
+                [](QWidget& box) {
+                    ExpectTitleAndTextsShown(box);
+                    static_cast<QMessageBox&>(box).accept();
+                });
 }
 
 } // namespace
