@@ -1,7 +1,8 @@
 // The few platform calls whose failures cannot be produced for real in a
 // test: reading and applying a terminal's line settings and looking for
-// the braille display driver. PortWriter makes them through this class; the base class makes the real
-// calls, tests derive and override one of them.
+// the braille display driver. PortWriter makes them through this class;
+// the base class makes the real calls, tests derive and override one of
+// them.
 #pragma once
 
 #include <termios.h>

@@ -10,25 +10,30 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace zel::test {
 
 namespace {
 
-// This machine's ports (their lines are tested on a device tree of the
-// tests' own making).
-std::string PortLines()
+// A line for each of this machine's ports (what a line says is tested on a
+// device tree of the tests' own making).
+void ExpectPortLines(const std::string& lines)
 {
-    std::string lines;
-    for (const PortDevice& port : PortLister::List().ports)
-        lines += "port\t" + port.path + (port.description.empty() ? "" : "\t" + port.description) + "\n";
-    return lines;
+    std::istringstream read(lines);
+    std::size_t count = 0;
+    for (std::string line; std::getline(read, line); ++count)
+        EXPECT_TRUE(line.starts_with("port\t/dev/")) << line;
+    EXPECT_EQ(count, PortLister::List().ports.size()) << lines;
 }
 
 TEST(ZelctlCups, ListShowsPortsThenPrinters)
 {
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-    EXPECT_EQ(run.out, PortLines() + "printer\tBraille\nprinter\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n");
+    const std::string printers = "printer\tBraille\nprinter\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n";
+    ASSERT_TRUE(run.out.ends_with(printers)) << run.out;
+    ExpectPortLines(run.out.substr(0, run.out.size() - printers.size()));
     EXPECT_EQ(run.err, "");
 }
 
@@ -37,7 +42,7 @@ TEST(ZelctlCups, ListWithTheServerDownStillListsPorts)
     const ServerOverride server("/nonexistent/cups.sock");
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitFailure);
-    EXPECT_EQ(run.out, PortLines());
+    ExpectPortLines(run.out);
     EXPECT_TRUE(run.err.starts_with("zelctl: printers could not be listed")) << run.err;
 }
 
