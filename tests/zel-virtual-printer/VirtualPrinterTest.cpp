@@ -198,6 +198,19 @@ TEST_F(VirtualPrinterProgram, EndsCleanlyOnAStopSignal)
     }
 }
 
+// Any signal that would end it: a link left behind names a pty number that
+// the next terminal gets.
+TEST_F(VirtualPrinterProgram, RemovesItsLinkOnEveryCatchableSignal)
+{
+    for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO, SIGPWR,
+                             SIGSTKFLT, SIGSYS, SIGTRAP, SIGABRT, SIGBUS, SIGSEGV, SIGRTMIN, SIGRTMAX}) {
+        SCOPED_TRACE(strsignal(signal));
+        Start({});
+        printer_->Signal(signal);
+        EXPECT_EQ(Finish(), 0);
+    }
+}
+
 TEST_F(VirtualPrinterProgram, ReportsAFrameCutShortWhenStopped)
 {
     Start({});

@@ -1,6 +1,7 @@
 #include "output/PortLister.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
+#include "tests/fixtures/ScriptedServer.h"
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/StoppedServer.h"
@@ -44,6 +45,24 @@ TEST(ZelctlCups, ListWithTheServerDownStillListsPorts)
     EXPECT_EQ(run.exitCode, kExitFailure);
     ExpectPortLines(run.out);
     EXPECT_TRUE(run.err.starts_with("zelctl: printers could not be listed")) << run.err;
+}
+
+// A hostile server must not retitle the terminal or split a line of the list.
+TEST(ZelctlCups, ListEscapesControlCharactersInQueueNames)
+{
+    const ScriptedServer hostile([](ipp_op_t) {
+        return ScriptedServer::HttpAnswer(ScriptedServer::IppAnswer(IPP_STATUS_OK, [](ipp_t* answer) {
+            ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "Zel\x1B]0;owned\x07");
+            ippAddSeparator(answer);
+            ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "two\nlines");
+        }));
+    });
+    const ServerOverride server(hostile.Path());
+    const ZelctlRun run = RunWith({"list"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::string printers = "printer\tZel\\x1B]0;owned\\a\nprinter\ttwo\\nlines\n";
+    ASSERT_TRUE(run.out.ends_with(printers)) << run.out;
+    ExpectPortLines(run.out.substr(0, run.out.size() - printers.size()));
 }
 
 TEST(ZelctlCups, PrintServerThatIsDownHangsUpOrIsLateSaysSoWithinTheDeadline)

@@ -1,14 +1,20 @@
+#include "output/terminal/UniqueFd.h"
+#include "protocol/CommandFrames.h"
 #include "tests/fixtures/PrinterPort.h"
+#include "tests/fixtures/TemporaryFolder.h"
 #include "tests/zelctl/ZelctlRun.h"
+#include "tools/zelctl/DescriptorInput.h"
 #include "tools/zelctl/Zelctl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <streambuf>
 #include <sstream>
+#include <unistd.h>
 
 namespace zel::test {
 
@@ -147,6 +153,53 @@ TEST(Zelctl, OutputThatCannotBeWrittenFails)
     }
 }
 
+// A script that saw a failure would send the frame again.
+TEST(Zelctl, SendThatCannotSaySoOnStandardOutputStillCountsAsSent)
+{
+    PrinterPort line;
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(RunZelctl(Args{"--port", line.SlavePath(), "display"}, in, full, err), kExitOk);
+    EXPECT_EQ(err.str(), "zelctl: the frame was sent, but this could not be said on standard output\n");
+    EXPECT_EQ(line.ReadSent(), MakeDisplayFrame());
+}
+
+TEST(Zelctl, OptionAfterTheCommandSaysWhatToDoInstead)
+{
+    const struct {
+        Args args;
+        const char* error;
+    } cases[] = {
+        {{"frame", "--help"}, "zelctl: \"--help\" cannot come after frame: it is a command of its own; run \"zelctl "
+                              "--help\" alone\n"},
+        {{"--port", "/dev/null", "display", "-h"},
+         "zelctl: \"-h\" cannot come after --port: it is a command of its own; run \"zelctl -h\" alone\n"},
+        {{"list", "--version"},
+         "zelctl: \"--version\" cannot come after list: it is a command of its own; run \"zelctl --version\" "
+         "alone\n"},
+        {{"frame", "--", "dhcp"}, "zelctl: \"--\" cannot come after frame: zelctl has no such option\n"},
+        {{"--printer", "Zel", "--port", "/dev/null"}, "zelctl: \"--port\" cannot come after --printer: give at most "
+                                                     "one of --port NAME and --printer NAME, before COMMAND\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const ZelctlRun run = RunWith(c.args);
+        EXPECT_EQ(run.exitCode, kExitUsage);
+        EXPECT_TRUE(run.err.starts_with(std::string(c.error) + "usage: zelctl")) << run.err;
+    }
+}
+
+TEST(Zelctl, NamesFromOutsideArePrintedWithTheirControlCharactersEscaped)
+{
+    const ZelctlRun run = RunWith({"--port", "/dev/no\x1B]0;owned\x07\nport", "display"});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_TRUE(run.err.starts_with("zelctl: There is no port \"/dev/no\\x1B]0;owned\\a\\nport\"")) << run.err;
+    EXPECT_EQ(run.err.find_first_of("\x1B\x07"), std::string::npos);
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
 TEST(Zelctl, HelpAndVersionGoToStandardOutputAsWholeLines)
 {
     const struct {
@@ -203,6 +256,39 @@ TEST(Zelctl, DecodeRefusesWhatIsNoFrame)
         EXPECT_EQ(run.exitCode, kExitFailure);
         EXPECT_TRUE(run.err.starts_with(c.error)) << run.err;
     }
+}
+
+TEST(Zelctl, DecodeSaysWhyItsInputCannotBeRead)
+{
+    TemporaryFolder folder;
+    const UniqueFd opened(open(folder.Path().c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_GE(opened.Get(), 0);
+    DescriptorInput input(opened.Get());
+    std::istream in(&input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunZelctl(Args{"decode"}, in, out, err), kExitFailure);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "zelctl: cannot read standard input: Is a directory. Give the hex bytes on standard input "
+                         "from a file or pipe, or as arguments.\n");
+}
+
+TEST(Zelctl, DecodeReadsADescriptorToItsEnd)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    UniqueFd readEnd(ends[0]);
+    {
+        const UniqueFd writeEnd(ends[1]);
+        const std::string hex = "01 04 00 1B 1B 4E 01\n";
+        ASSERT_EQ(write(writeEnd.Get(), hex.data(), hex.size()), static_cast<ssize_t>(hex.size()));
+    }
+    DescriptorInput input(readEnd.Get());
+    std::istream in(&input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunZelctl(Args{"decode"}, in, out, err), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), "network: DHCP\n");
 }
 
 // Input made as it is read: "01 " count times, remembering how much of

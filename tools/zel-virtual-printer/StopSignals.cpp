@@ -10,12 +10,13 @@ namespace zel {
 
 std::optional<StopSignals> StopSignals::Install(std::string& error)
 {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
-        sigaddset(&signals, signal);
     // SIGPIPE too: when the reader of our output goes away, stop and clean
-    // up instead of dying with the link left behind.
+    // up instead of dying with the link left behind. sigfillset leaves out
+    // the C library's own signals; SIGKILL and SIGSTOP cannot be blocked.
+    sigset_t signals;
+    sigfillset(&signals);
+    for (const int kept : {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGCHLD, SIGURG, SIGWINCH})
+        sigdelset(&signals, kept);
     if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
         error = std::string("cannot block the stop signals: ") + std::strerror(errno);
         return std::nullopt;

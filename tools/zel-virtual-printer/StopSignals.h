@@ -1,5 +1,7 @@
-// The signals that end the virtual printer, turned into a descriptor that
-// poll can wait on, so that the loop ends cleanly and the link is removed.
+// The signals that would end the virtual printer, turned into a descriptor
+// that poll can wait on, so that the loop ends cleanly and the link is
+// removed: a link left behind names a pty number that the next terminal
+// gets, and a sender would then write into that terminal.
 #pragma once
 
 #include "output/terminal/UniqueFd.h"
@@ -11,9 +13,12 @@ namespace zel {
 
 class StopSignals {
 public:
-    // Blocks SIGINT, SIGTERM, SIGHUP and SIGPIPE for the rest of the
-    // process's life and makes them readable on Fd(); nothing, with error
-    // set, when it cannot.
+    // Blocks, for the rest of the process's life, every signal that can be
+    // caught and whose default is to end the process (SIGINT, SIGTERM,
+    // SIGHUP, SIGPIPE, SIGQUIT, SIGUSR1, SIGALRM, the real-time ones, ...)
+    // and makes them readable on Fd(); nothing, with error set, when it
+    // cannot. Job control (SIGTSTP, SIGCONT) and the signals ignored by
+    // default keep working as before.
     static std::optional<StopSignals> Install(std::string& error);
 
     int Fd() const;

@@ -1,5 +1,6 @@
 #include "tools/zelctl/HexDecoder.h"
 
+#include "tools/zelctl/TerminalText.h"
 #include "tools/zelctl/Zelctl.h"
 
 #include <ostream>
@@ -32,7 +33,8 @@ int HexDecoder::Finish()
 
 int HexDecoder::Failed(const std::string& error)
 {
-    err_ << "zelctl: " << error << "\n";
+    // The error may quote the input.
+    err_ << "zelctl: " << EscapeControls(error) << "\n";
     return kExitFailure;
 }
 

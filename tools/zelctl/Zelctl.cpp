@@ -8,10 +8,12 @@
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
 #include "tools/zelctl/HexDecoder.h"
+#include "tools/zelctl/TerminalText.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <system_error>
 
 namespace zel {
 
@@ -35,7 +37,7 @@ constexpr char kUsage[] =
 
 int UsageError(std::ostream& err, const std::string& problem)
 {
-    err << "zelctl: " << problem << "\n" << kUsage;
+    err << "zelctl: " << EscapeControls(problem) << "\n" << kUsage;
     return kExitUsage;
 }
 
@@ -43,18 +45,19 @@ int UsageError(std::ostream& err, const std::string& problem)
 bool Listed(bool ok, const std::string& error, const char* kind, std::ostream& err)
 {
     if (!ok)
-        err << "zelctl: " << kind << "s could not be listed: " << error << "\n";
+        err << "zelctl: " << kind << "s could not be listed: " << EscapeControls(error) << "\n";
     return ok;
 }
 
 // A port's line names its device where udev knows it, so that the user can
-// tell which adapter is the printer.
+// tell which adapter is the printer. Names are escaped: a tab or newline in
+// one would break the one entry a line that scripts read.
 bool PrintPorts(const PortListing& listing, std::ostream& out, std::ostream& err)
 {
     for (const PortDevice& port : listing.ports) {
-        out << "port\t" << port.path;
+        out << "port\t" << EscapeControls(port.path);
         if (!port.description.empty())
-            out << "\t" << port.description;
+            out << "\t" << EscapeControls(port.description);
         out << "\n";
     }
     return Listed(listing.ok, listing.error, "port", err);
@@ -63,7 +66,7 @@ bool PrintPorts(const PortListing& listing, std::ostream& out, std::ostream& err
 bool PrintPrinters(const DestinationList& list, std::ostream& out, std::ostream& err)
 {
     for (const std::string& name : list.names)
-        out << "printer\t" << name << "\n";
+        out << "printer\t" << EscapeControls(name) << "\n";
     return Listed(list.ok, list.error, "printer", err);
 }
 
@@ -85,18 +88,38 @@ int Frame(std::span<const std::string> args, std::ostream& out, std::ostream& er
     return kExitOk;
 }
 
+// Decodes what in holds; false when it cannot be read, which the decoder
+// has then been told.
+bool DecodeInput(std::istream& in, HexDecoder& decoder)
+{
+    // A read error must not pass for the end of the input.
+    in.exceptions(std::ios::badbit);
+    std::array<char, 65536> chunk;
+    try {
+        while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+            if (!decoder.Read({chunk.data(), static_cast<std::size_t>(in.gcount())})) {
+                decoder.Failed(decoder.Hex().Error());
+                return false;
+            }
+        }
+    } catch (const std::system_error& error) {
+        decoder.Failed("cannot read standard input: " + error.code().message() +
+                       ". Give the hex bytes on standard input from a file or pipe, or as arguments.");
+        return false;
+    }
+    return true;
+}
+
 int Decode(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     HexDecoder decoder(out, err);
-    bool read = true;
-    for (const std::string& arg : args)
-        read = read && decoder.Read(arg) && decoder.Read(" ");
-    if (args.empty()) {
-        std::array<char, 65536> chunk;
-        while (read && (in.read(chunk.data(), chunk.size()) || in.gcount() > 0))
-            read = decoder.Read({chunk.data(), static_cast<std::size_t>(in.gcount())});
+    for (const std::string& arg : args) {
+        if (!decoder.Read(arg) || !decoder.Read(" "))
+            return decoder.Failed(decoder.Hex().Error());
     }
-    return read ? decoder.Finish() : decoder.Failed(decoder.Hex().Error());
+    if (args.empty() && !DecodeInput(in, decoder))
+        return kExitFailure;
+    return decoder.Finish();
 }
 
 std::string DestinationText(DestinationKind kind, const std::string& name)
@@ -136,21 +159,35 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     const CommandFrame frame = BuildFrame(request.content);
     const SendResult result = CPrintOut().Send(frame, kind, name);
     if (!result.Sent()) {
-        err << "zelctl: " << FailureMessage(result) << "\n";
+        err << "zelctl: " << EscapeControls(FailureMessage(result)) << "\n";
         return kExitFailure;
     }
-    out << "sent " << Describe(request.content) << " (" << frame.size() << " bytes) to "
-        << DestinationText(kind, name) << "\n";
+    // The frame is sent whatever happens to this line: a script that saw a
+    // failure would send it again.
+    if (!(out << "sent " << Describe(request.content) << " (" << frame.size() << " bytes) to "
+              << EscapeControls(DestinationText(kind, name)) << "\n"
+              << std::flush))
+        err << "zelctl: the frame was sent, but this could not be said on standard output\n";
     if (result.queuePaused)
-        err << "zelctl: " << FillTemplate(PausedQueueNotice(result)) << "\n";
+        err << "zelctl: " << EscapeControls(FillTemplate(PausedQueueNotice(result))) << "\n";
     return kExitOk;
+}
+
+bool IsDestinationOption(const std::string& word)
+{
+    return word == "--port" || word == "--printer";
 }
 
 // The words that lead to a command: the destination option with its NAME,
 // or the command word itself.
 std::size_t LeadingWords(const std::string& first)
 {
-    return first == "--port" || first == "--printer" ? 2 : 1;
+    return IsDestinationOption(first) ? 2 : 1;
+}
+
+bool IsCommandOfItsOwn(const std::string& word)
+{
+    return word == "--help" || word == "-h" || word == "--version";
 }
 
 // The first word after the leading ones that is an option: options come
@@ -164,13 +201,22 @@ const std::string* MisplacedOption(std::span<const std::string> args)
     return nullptr;
 }
 
+std::string MisplacedOptionError(const std::string& option, const std::string& first)
+{
+    const std::string problem = "\"" + option + "\" cannot come after " + first + ": ";
+    if (IsDestinationOption(option))
+        return problem + "give at most one of --port NAME and --printer NAME, before COMMAND";
+    if (IsCommandOfItsOwn(option))
+        return problem + "it is a command of its own; run \"zelctl " + option + "\" alone";
+    return problem + "zelctl has no such option";
+}
+
 int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.empty())
         return UsageError(err, "no command given");
     if (const std::string* option = MisplacedOption(args))
-        return UsageError(err, "\"" + *option + "\" cannot come after " + args.front() +
-                                   ": give at most one of --port NAME and --printer NAME, before COMMAND");
+        return UsageError(err, MisplacedOptionError(*option, args.front()));
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
     if (first == "--help" || first == "-h" || first == "help") {
@@ -187,7 +233,7 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         return Frame(rest, out, err);
     if (first == "decode")
         return Decode(rest, in, out, err);
-    if (first == "--port" || first == "--printer") {
+    if (IsDestinationOption(first)) {
         if (rest.empty() || rest.front().empty())
             return UsageError(err, first + " needs a NAME");
         const DestinationKind kind = first == "--port" ? DestinationKind::Port : DestinationKind::PrinterQueue;
@@ -201,8 +247,10 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
 int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     const int status = Run(args, in, out, err);
-    // A result that never reached its reader is no result.
-    if (!out.flush()) {
+    // A result that never reached its reader is no result; but a send's
+    // status says whether the frame was sent, and its confirmation has
+    // been looked after where it was written.
+    if (!(!args.empty() && IsDestinationOption(args.front())) && !out.flush()) {
         err << "zelctl: cannot write to standard output\n";
         return kExitFailure;
     }
