@@ -52,6 +52,7 @@ struct SendFailure {
     std::string accessGroup{};       // a group a user can join that may use the port, when access was denied
     ServerFault serverFault = ServerFault::None;
     std::string server{};            // the print server's address: HOST:PORT, or its socket's path
+    int remainingJob = 0;            // a job of ours that may still be on the server (its cancel was not confirmed)
 
     bool Failed() const { return step != SendStep::None; }
 };

@@ -13,9 +13,23 @@ SpoolerConnection::~SpoolerConnection()
     Close();
 }
 
+namespace {
+
+// libcups's own prompt reads the terminal with no end in sight, and from
+// the window on a terminal nobody looks at: a queue that wants a password
+// fails with that cause instead.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*)
+{
+    return nullptr;
+}
+
+} // namespace
+
 bool SpoolerConnection::Open()
 {
     Close();
+    // Held per thread by libcups.
+    cupsSetPasswordCB2(NoPassword, nullptr);
     deadline.reset();
     server = cupsServer();
     http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,

@@ -1,7 +1,10 @@
 #include "output/spooler/SpoolerJob.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace zel {
 
@@ -53,6 +56,44 @@ bool Succeeded()
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
+// The ids of the jobs in a Get-Jobs answer that are ours, have no document
+// and were made at or after since.
+std::vector<int> EmptyJobs(ipp_t* response, time_t since)
+{
+    std::vector<int> ids;
+    int id = 0;
+    bool ours = false;
+    int documents = -1;
+    time_t created = 0;
+    const auto take = [&] {
+        if (id > 0 && ours && documents == 0 && created >= since)
+            ids.push_back(id);
+        id = 0;
+        ours = false;
+        documents = -1;
+        created = 0;
+    };
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+        const char* name = ippGetName(attribute);
+        if (name == nullptr) {
+            take();
+            continue;
+        }
+        const std::string_view named(name);
+        if (named == "job-id")
+            id = ippGetInteger(attribute, 0);
+        else if (named == "job-name")
+            ours = std::string_view(ippGetString(attribute, 0, nullptr)) == kDocumentName;
+        else if (named == "number-of-documents")
+            documents = ippGetInteger(attribute, 0);
+        else if (named == "time-at-creation")
+            created = ippGetInteger(attribute, 0);
+    }
+    take();
+    return ids;
+}
+
 } // namespace
 
 QueueState QueryQueue(http_t* http, const std::string& queue)
@@ -74,14 +115,49 @@ int CreateJob(http_t* http, const std::string& queue)
 {
     ipp_t* request = QueueRequest(IPP_OP_CREATE_JOB, queue);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kDocumentName);
+    // A queue's default banner pages would reach the printer around the frame.
+    static const char* const noBanners[] = {"none", "none"};
+    ippAddStrings(request, IPP_TAG_JOB, IPP_TAG_NAME, "job-sheets", 2, nullptr, noBanners);
     ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
     int jobId = 0;
     if (response != nullptr && Succeeded()) {
         ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
-        jobId = id != nullptr ? ippGetInteger(id, 0) : 0;
+        jobId = id != nullptr ? std::max(ippGetInteger(id, 0), 0) : 0;
     }
     ippDelete(response);
     return jobId;
+}
+
+bool DocumentConfirmed(http_t* http, const std::string& queue)
+{
+    ipp_t* response = cupsGetResponse(http, QueuePath(queue).c_str());
+    const bool confirmed = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+    ippDelete(response);
+    return confirmed;
+}
+
+bool CancelJobById(http_t* http, const std::string& queue, int jobId)
+{
+    ipp_t* request = QueueRequest(IPP_OP_CANCEL_JOB, queue);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    const bool cancelled = response != nullptr && Succeeded();
+    ippDelete(response);
+    return cancelled;
+}
+
+bool CancelEmptyJobs(http_t* http, const std::string& queue, time_t since)
+{
+    ipp_t* request = QueueRequest(IPP_OP_GET_JOBS, queue);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    static const char* const wanted[] = {"job-id", "job-name", "number-of-documents", "time-at-creation"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    bool cancelled = response != nullptr && Succeeded();
+    for (const int id : EmptyJobs(response, since))
+        cancelled = CancelJobById(http, queue, id) && cancelled;
+    ippDelete(response);
+    return cancelled;
 }
 
 } // namespace zel

@@ -18,8 +18,22 @@ struct QueueState {
 // Asks the server whether the queue exists and whether it is paused.
 QueueState QueryQueue(http_t* http, const std::string& queue);
 
-// Create-Job titled kDocumentName: the new job's id, or 0 with
-// cupsLastError() set (no such queue, queue rejecting jobs, server gone).
+// Create-Job titled kDocumentName, without banner pages: the new job's id,
+// or 0: with cupsLastError() set (no such queue, queue rejecting jobs,
+// server gone), or after an answer of success that gave no job id.
 int CreateJob(http_t* http, const std::string& queue);
+
+// Whether the server confirmed the document that the request started by
+// cupsStartDocument carried, with an answer of success.
+bool DocumentConfirmed(http_t* http, const std::string& queue);
+
+// Cancels the job; true when the server confirmed it.
+bool CancelJobById(http_t* http, const std::string& queue, int jobId);
+
+// Cancels the jobs of ours titled kDocumentName that have no document
+// and were created at or after since (the server's clock): what a
+// Create-Job whose answer came too late leaves behind. False when they
+// could not all be cancelled.
+bool CancelEmptyJobs(http_t* http, const std::string& queue, time_t since);
 
 } // namespace zel

@@ -20,7 +20,11 @@ public:
 
 private:
     SendFailure StartJob();
-    void CancelJob();
+    // Cancels the job on a connection of its own (the job's own may be the
+    // one that failed, its deadline passed): the job that may still be on
+    // the server, 0 when none is.
+    int CancelJob();
+    void CancelLateJob(time_t asked);
     SendFailure Failed(SendStep step) const;
 
     const SpoolerPlatform& platform;

@@ -1,4 +1,5 @@
 #include "output/PortLister.h"
+#include "tests/fixtures/AnswerHoldingRelay.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
 #include "tests/fixtures/ScriptedServer.h"
@@ -107,6 +108,42 @@ TEST(ZelctlCups, SendToAPrinterMakesARawJob)
     EXPECT_EQ(run.err, "");
     ASSERT_TRUE(WaitForFinishedJob("Zel", before).has_value());
     EXPECT_EQ(TakeCapture("zel.bin"), (std::vector<std::uint8_t>{0x01, 0x04, 0x00, 0x1B, 0x1B, 0x4E, 0x01}));
+}
+
+// Sent only when the server confirmed the document: one that took it and
+// never said so may not have kept it.
+TEST(ZelctlCups, DocumentTheServerNeverConfirmsIsNoSend)
+{
+    const int before = NewestJobId("Zel");
+    // The third request is Send-Document, after Get-Printer-Attributes and Create-Job.
+    const AnswerHoldingRelay relay(CupsdDir() + "/cups.sock", 3, AnswerHoldingRelay::kForEver);
+    const ZelctlRun run = [&] {
+        const ServerOverride server(relay.Path());
+        return RunWith({"--printer", "Zel", "dhcp"});
+    }();
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.out, "");
+    const std::string job = "Zel-" + std::to_string(before + 1);
+    EXPECT_NE(run.err.find("did not confirm"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(job), std::string::npos) << run.err;
+    // Printed or cancelled, but not left waiting.
+    EXPECT_TRUE(WaitForFinishedJob("Zel", before).has_value());
+    TakeCapture("zel.bin");
+}
+
+// The server made the job, but its answer came after the deadline: the
+// job, which has no document, must not stay on the queue.
+TEST(ZelctlCups, CreateJobAnsweredTooLateLeavesNoEmptyJob)
+{
+    const AnswerHoldingRelay relay(CupsdDir() + "/cups.sock", 2, std::chrono::seconds(5));
+    const ZelctlRun run = [&] {
+        const ServerOverride server(relay.Path());
+        return RunWith({"--printer", "Zel", "dhcp"});
+    }();
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_TRUE(run.err.starts_with("zelctl: The print server at " + relay.Path() + " did not answer")) << run.err;
+    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+    CancelAllJobs("Zel");
 }
 
 TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
