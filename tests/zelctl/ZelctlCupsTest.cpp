@@ -2,10 +2,12 @@
 #include "tests/fixtures/AnswerHoldingRelay.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
+#include "tests/fixtures/ProgramOnTerminal.h"
 #include "tests/fixtures/ScriptedServer.h"
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/StoppedServer.h"
+#include "tests/fixtures/TemporaryQueue.h"
 #include "tests/fixtures/TricklingServer.h"
 #include "tests/zelctl/ZelctlRun.h"
 #include "tools/zelctl/Zelctl.h"
@@ -144,6 +146,29 @@ TEST(ZelctlCups, CreateJobAnsweredTooLateLeavesNoEmptyJob)
     EXPECT_TRUE(run.err.starts_with("zelctl: The print server at " + relay.Path() + " did not answer")) << run.err;
     EXPECT_EQ(ActiveJobCount("Zel"), 0);
     CancelAllJobs("Zel");
+}
+
+// Banner pages around the frame would reach the printer as commands.
+TEST(ZelctlCups, QueueWithBannerPagesGetsTheFrameAlone)
+{
+    const TemporaryQueue bannered("Bannered", {"job-sheets-default=standard,standard"});
+    const int before = NewestJobId(bannered.Name());
+    const ZelctlRun run = RunWith({"--printer", bannered.Name(), "dhcp"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_TRUE(WaitForFinishedJob(bannered.Name(), before).has_value());
+    EXPECT_EQ(TakeCapture(bannered.CaptureFile()), (std::vector<std::uint8_t>{0x01, 0x04, 0x00, 0x1B, 0x1B, 0x4E, 0x01}));
+}
+
+// libcups's own prompt would wait on the terminal for ever.
+TEST(ZelctlCups, QueueThatNeedsAPasswordSaysSoWithoutWaitingForOne)
+{
+    const TemporaryQueue guarded("Guarded", {"printer-op-policy=password"});
+    const TerminalRun run =
+        RunOnTerminal({ZELCTL, "--printer", guarded.Name(), "dhcp"}, {"CUPS_SERVER=" + CupsdTcpAddress()});
+    ASSERT_TRUE(run.exitCode.has_value()) << "still running; it showed: " << run.shown;
+    EXPECT_EQ(*run.exitCode, kExitFailure) << run.shown;
+    EXPECT_NE(run.shown.find("needs a user name and password"), std::string::npos) << run.shown;
+    EXPECT_EQ(ActiveJobCount(guarded.Name()), 0);
 }
 
 TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
