@@ -20,23 +20,29 @@ int MillisecondsLeft(PortDeadline deadline)
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-void Pause(std::chrono::milliseconds step, PortDeadline deadline)
+// Waits step, or less at the deadline; EINTR when stopFd became readable.
+int Pause(std::chrono::milliseconds step, PortDeadline deadline, int stopFd)
 {
-    poll(nullptr, 0, std::min(static_cast<int>(step.count()), MillisecondsLeft(deadline)));
+    pollfd stop{stopFd, POLLIN, 0};
+    const int ready = poll(&stop, 1, std::min(static_cast<int>(step.count()), MillisecondsLeft(deadline)));
+    return ready > 0 ? EINTR : 0;
 }
 
-// 0 when fd takes data now, else ETIMEDOUT or the error the device reports.
-int WaitUntilWritable(int fd, PortDeadline deadline)
+// 0 when fd takes data now, else ETIMEDOUT, EINTR for stopFd, or the error
+// the device reports.
+int WaitUntilWritable(int fd, PortDeadline deadline, int stopFd)
 {
     for (;;) {
-        pollfd entry{fd, POLLOUT, 0};
-        const int ready = poll(&entry, 1, MillisecondsLeft(deadline));
+        pollfd entries[] = {{fd, POLLOUT, 0}, {stopFd, POLLIN, 0}};
+        const int ready = poll(entries, 2, MillisecondsLeft(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
             return errno;
         if (ready == 0)
             return ETIMEDOUT;
+        if (entries[1].revents != 0)
+            return EINTR;
         // A hung-up terminal reports POLLHUP/POLLERR; the write says which.
         return 0;
     }
@@ -44,11 +50,11 @@ int WaitUntilWritable(int fd, PortDeadline deadline)
 
 } // namespace
 
-int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadline deadline)
+int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadline deadline, int stopFd)
 {
     std::size_t done = 0;
     while (done < byteCount) {
-        if (const int error = WaitUntilWritable(fd, deadline); error != 0)
+        if (const int error = WaitUntilWritable(fd, deadline, stopFd); error != 0)
             return error;
         const ssize_t written = write(fd, bytes + done, byteCount - done);
         if (written > 0) {
@@ -63,12 +69,13 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadl
         // poll as writable while busy.
         if (Clock::now() >= deadline)
             return ETIMEDOUT;
-        Pause(kPortRetryPause, deadline);
+        if (const int error = Pause(kPortRetryPause, deadline, stopFd); error != 0)
+            return error;
     }
     return 0;
 }
 
-int WaitUntilSent(int fd, PortDeadline deadline)
+int WaitUntilSent(int fd, PortDeadline deadline, int stopFd)
 {
     for (;;) {
         int queued = 0;
@@ -78,7 +85,8 @@ int WaitUntilSent(int fd, PortDeadline deadline)
             return 0;
         if (Clock::now() >= deadline)
             return ETIMEDOUT;
-        Pause(kPortDrainPollStep, deadline);
+        if (const int error = Pause(kPortDrainPollStep, deadline, stopFd); error != 0)
+            return error;
     }
 }
 

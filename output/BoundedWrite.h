@@ -12,11 +12,13 @@ namespace zel {
 using PortDeadline = std::chrono::steady_clock::time_point;
 
 // Writes all byteCount bytes, retrying interrupted and refused writes until
-// the deadline. 0, or the errno of the failure (ETIMEDOUT at the deadline).
-int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadline deadline);
+// the deadline. 0, or the errno of the failure (ETIMEDOUT at the deadline,
+// EINTR once stopFd, when not -1, is readable).
+int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadline deadline, int stopFd);
 
 // Waits until a terminal's output queue is empty, so that the bytes are on
-// the wire before the port is closed. 0, ETIMEDOUT, or the ioctl's errno.
-int WaitUntilSent(int fd, PortDeadline deadline);
+// the wire before the port is closed. 0, ETIMEDOUT, EINTR once stopFd is
+// readable, or the ioctl's errno.
+int WaitUntilSent(int fd, PortDeadline deadline, int stopFd);
 
 } // namespace zel

@@ -16,11 +16,15 @@ enum class PortKind {
     Pipe,                // a FIFO
     Socket,
     TerminalMultiplexer, // /dev/ptmx, which makes a new pseudo-terminal on each open
+    Console,             // /dev/tty, /dev/console, a virtual console or this program's own terminal
+    MemoryDevice,        // /dev/null, /dev/zero, /dev/random, ...: no printer behind them
+    OwnStream,           // this program's own standard input, output or error
     Other,               // a folder, or anything else that opening refuses by itself
 };
 
 // The kind of the file that status describes (from stat or fstat); a
-// terminal shows as a Device.
+// terminal shows as a Device. What the file is to this program (its own
+// terminal, its own streams) is for the caller to tell.
 PortKind KindOfPort(const struct stat& status);
 
 // Whether a frame must not be written to a path of this kind.

@@ -3,6 +3,7 @@
 #include "output/BoundedWrite.h"
 #include "output/OutputPlatform.h"
 #include "output/OutputTimeouts.h"
+#include "output/OwnStreams.h"
 #include "output/PortAccess.h"
 #include "output/terminal/LineSettings.h"
 
@@ -27,9 +28,13 @@ SendFailure PortWriter::Open(const std::string& path)
         return OpenFailed(SendStep::OpenPort, errno, path);
     if (const SendFailure refused = CheckKind(status); refused.Failed())
         return refused;
+    signals.emplace();
     fd = UniqueFd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0)
-        return OpenFailed(SendStep::OpenPort, errno, path);
+    if (fd.Get() < 0) {
+        const SendFailure failure = OpenFailed(SendStep::OpenPort, errno, path);
+        Close();
+        return failure;
+    }
     // Again for what was opened, should the path have changed meanwhile.
     SendFailure failure = fstat(fd.Get(), &status) != 0 ? Failed(SendStep::OpenPort, errno) : CheckKind(status);
     terminal = isatty(fd.Get());
@@ -47,6 +52,11 @@ SendFailure PortWriter::Open(const std::string& path)
 SendFailure PortWriter::CheckKind(const struct stat& status)
 {
     kind = KindOfPort(status);
+    const bool mayBePort = kind == PortKind::Device || kind == PortKind::File;
+    if (mayBePort && IsControllingTerminal(status))
+        kind = PortKind::Console;
+    else if (mayBePort && IsOwnStream(status))
+        kind = PortKind::OwnStream;
     return NamesNoPort(kind) ? Failed(SendStep::CheckPort, 0) : SendFailure{};
 }
 
@@ -56,8 +66,16 @@ SendFailure PortWriter::Lock(const std::string& path)
     // not something to wait for.
     if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
         return OpenFailed(SendStep::LockPort, errno, path);
-    if (terminal && ioctl(fd.Get(), TIOCEXCL) != 0)
+    if (!terminal)
+        return {};
+    // Root opens a line held with TIOCEXCL all the same: ask, so as not to
+    // write into another program's line and take its claim away at close.
+    int held = 0;
+    if (ioctl(fd.Get(), TIOCGEXCL, &held) == 0 && held != 0)
+        return OpenFailed(SendStep::ClaimLine, EBUSY, path);
+    if (ioctl(fd.Get(), TIOCEXCL) != 0)
         return OpenFailed(SendStep::ClaimLine, errno, path);
+    claimed = true;
     return {};
 }
 
@@ -79,9 +97,10 @@ SendFailure PortWriter::ConfigureLine()
 SendFailure PortWriter::Write(std::span<const std::uint8_t> frame)
 {
     const PortDeadline deadline = std::chrono::steady_clock::now() + kPortSendTimeout;
-    int error = WriteAll(fd.Get(), frame.data(), frame.size(), deadline);
+    const int stopFd = signals ? signals->Fd() : -1;
+    int error = WriteAll(fd.Get(), frame.data(), frame.size(), deadline, stopFd);
     if (error == 0 && terminal)
-        error = WaitUntilSent(fd.Get(), deadline);
+        error = WaitUntilSent(fd.Get(), deadline, stopFd);
     if (error == 0)
         return {};
     // Whatever is still queued would otherwise keep close() waiting on a
@@ -95,10 +114,12 @@ void PortWriter::Close()
 {
     // Exclusive use would otherwise outlast us while another program,
     // such as a terminal monitor, still has the line open.
-    if (terminal && fd.Get() >= 0)
+    if (claimed && fd.Get() >= 0)
         ioctl(fd.Get(), TIOCNXCL);
     fd.Close();
     terminal = false;
+    claimed = false;
+    signals.reset();
 }
 
 SendFailure PortWriter::Failed(SendStep step, int error) const

@@ -214,6 +214,70 @@ TEST(PortFault, LineInExclusiveUseOfAnotherProgramIsRefused)
     EXPECT_TRUE(line.ReadSent().empty());
 }
 
+// Root opens a line held with TIOCEXCL all the same: it must ask, and
+// leave the holder's claim as it was.
+TEST(PortFault, LineInExclusiveUseIsRefusedEvenForRoot)
+{
+    PrinterPort line;
+    const UniqueFd holder = OpenAsAnotherProgram(line.SlavePath());
+    ASSERT_EQ(ioctl(holder.Get(), TIOCEXCL), 0);
+
+    ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath()), CPrintOut::kCannotOpen, EBUSY,
+                  "in use by another program");
+    int exclusive = 0;
+    ASSERT_EQ(ioctl(holder.Get(), TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1);
+    EXPECT_TRUE(line.ReadSent().empty());
+}
+
+// Told by their device numbers alone: no test writes to a console.
+TEST(PortFault, ConsolesAreNoPorts)
+{
+    PrinterPort line;
+    const struct {
+        std::string path;
+        PortKind kind;
+    } cases[] = {
+        {"/dev/tty", PortKind::Console},     {"/dev/console", PortKind::Console}, {"/dev/tty0", PortKind::Console},
+        {"/dev/tty1", PortKind::Console},    {"/dev/null", PortKind::MemoryDevice},
+        {"/dev/ttyS0", PortKind::Device},    {line.SlavePath(), PortKind::Device},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        struct stat status{};
+        if (stat(c.path.c_str(), &status) != 0)
+            continue; // not on this machine
+        EXPECT_EQ(KindOfPort(status), c.kind);
+        EXPECT_EQ(NamesNoPort(c.kind), c.kind != PortKind::Device);
+    }
+}
+
+// /dev/stdin from a file the user may not write: root could, and the
+// frame would overwrite the file's start.
+TEST(PortFault, OwnStandardInputIsNoPort)
+{
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "input";
+    std::ofstream(file) << "keep";
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const UniqueFd input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd savedInput(dup(STDIN_FILENO));
+    ASSERT_EQ(dup2(input.Get(), STDIN_FILENO), STDIN_FILENO);
+    std::vector<OutputAttempt> attempts;
+    for (const char* path : {"/dev/stdin", "/proc/self/fd/0"})
+        attempts.push_back(AttemptOutput(DestinationKind::Port, path));
+    dup2(savedInput.Get(), STDIN_FILENO);
+
+    for (const OutputAttempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.send.destination);
+        EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen) << attempt.explanation.text;
+        EXPECT_EQ(attempt.send.failure.portKind, PortKind::OwnStream);
+        EXPECT_NE(attempt.explanation.text.find("not a port"), std::string::npos) << attempt.explanation.text;
+    }
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+}
+
 // The process entries of a machine of the test's own making.
 class ProcessesUnder : public OutputPlatform {
 public:

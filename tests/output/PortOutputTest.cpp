@@ -114,11 +114,17 @@ TEST(PortOutput, NameLongerThan99CharactersIsUsedWhole)
     EXPECT_EQ(FileBytes(cut), std::vector<std::uint8_t>{0});
 }
 
-TEST(PortOutput, DevNullTakesTheFrameAndIsClosed)
+// No printer is behind them: a frame "sent" there is lost.
+TEST(PortOutput, MemoryDevicesAreRefusedAndNothingStaysOpen)
 {
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, "/dev/null");
-    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
-    EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    for (const char* device : {"/dev/null", "/dev/zero", "/dev/random", "/dev/urandom", "/dev/full"}) {
+        SCOPED_TRACE(device);
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, device);
+        EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen) << attempt.explanation.text;
+        EXPECT_EQ(attempt.send.failure.portKind, PortKind::MemoryDevice);
+        EXPECT_NE(attempt.explanation.text.find("not a port"), std::string::npos) << attempt.explanation.text;
+        EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    }
 }
 
 } // namespace
