@@ -110,6 +110,20 @@ Sentences NotAPort(const SendResult& result)
                                                    "Use the pseudo-terminal's own path, such as /dev/pts/3."),
                   {path}}},
                 FailureHint::ListPorts};
+    case PortKind::Console:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a terminal of this computer (a console, or the terminal "
+                                                   "this program runs in), not a printer's port: the frame would "
+                                                   "reach the screen."),
+                  {path}}},
+                FailureHint::ListPorts};
+    case PortKind::MemoryDevice:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a memory device, not a port: no printer is behind it, and "
+                                                   "a frame written there is lost."),
+                  {path}}},
+                FailureHint::ListPorts};
+    case PortKind::OwnStream:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is this program's own input or output, not a port."), {path}}},
+                FailureHint::ListPorts};
     default:
         return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is not a port."), {path}}}, FailureHint::ListPorts};
     }
@@ -145,6 +159,20 @@ Sentences OpenQueueFailure(const SendResult& result, const std::string& detail)
         return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
                                                    "\"cupsaccept %1\", then try again."),
                   {queue}}}};
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: // no password given, as none is asked for
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 needs a user name and password, and this program "
+                                                   "does not ask for them. Send the frame directly to the printer's "
+                                                   "port, or ask the print server's administrator to let your user "
+                                                   "print to %1 without a password."),
+                  {queue}}},
+                FailureHint::SendToPort};
+    case IPP_STATUS_ERROR_FORBIDDEN:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server does not let this user print to %1 (%2). Ask the "
+                                                   "print server's administrator to allow it, or send the frame "
+                                                   "directly to the printer's port."),
+                  {queue, result.failure.platformText}}},
+                FailureHint::SendToPort};
     default:
         return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail}}}};
     }
@@ -173,6 +201,32 @@ Sentences ServerFailure(const SendResult& result)
                                                    "about %2. Check that CUPS is running and see its log "
                                                    "(/var/log/cups/error_log), then try again."),
                   {failure.server, result.destination}}}};
+    case ServerFault::Garbled:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 answered with something that is no print "
+                                                   "server's answer, so %2 cannot be reached. Check that %1 is a CUPS "
+                                                   "server (CUPS_SERVER, or ServerName in client.conf), then try "
+                                                   "again."),
+                  {failure.server, result.destination}}}};
+    case ServerFault::NoJobId:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 took the job but gave it no job id, so the "
+                                                   "frame cannot follow it to %2. Check that %1 is a CUPS server, "
+                                                   "then try again."),
+                  {failure.server, result.destination}}}};
+    case ServerFault::AddressIsFile:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server's address %1 is a file, not a print server's "
+                                                   "socket. Set CUPS_SERVER (or ServerName in client.conf) to the "
+                                                   "print server's socket or host name, then try again."),
+                  {failure.server}}}};
+    case ServerFault::AddressIsFolder:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server's address %1 is a folder, not a print server's "
+                                                   "socket. Set CUPS_SERVER (or ServerName in client.conf) to the "
+                                                   "print server's socket or host name, then try again."),
+                  {failure.server}}}};
+    case ServerFault::UnknownHost:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server %1 is not known: no host has that name. Check "
+                                                   "CUPS_SERVER (or ServerName in client.conf) and the network, then "
+                                                   "try again."),
+                  {failure.server}}}};
     case ServerFault::None:
         break;
     }
@@ -202,11 +256,42 @@ Sentences DocumentRefused(const std::string& queue, const std::string& detail)
               {queue, detail}}}};
 }
 
+// The document went to the server, but no confirmation came back in time.
+Sentences DocumentNotConfirmed(const SendResult& result)
+{
+    return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not confirm within %2 seconds that it "
+                                               "took the frame for %3, so the printer may not get it."),
+              {result.failure.server,
+               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
+               result.destination}}}};
+}
+
+// What became of the job a failed send made, by its CUPS name (Zel-12).
+TextTemplate JobOutcome(const SendResult& result)
+{
+    const std::string queue = result.destination.substr(0, result.destination.find('/'));
+    const std::string job = queue + "-" + std::to_string(result.failure.job);
+    if (result.failure.jobCancelled)
+        return {QT_TRANSLATE_NOOP("FailureText", "The job %1 was cancelled."), {job}};
+    return {QT_TRANSLATE_NOOP("FailureText", "The job %1 could not be cancelled: it may still print, or may have "
+                                             "printed. See it with \"lpstat -W all -o %2\", and cancel it with "
+                                             "\"cancel %1\"."),
+            {job, queue}};
+}
+
+bool UnconfirmedDocument(const SendFailure& failure)
+{
+    return failure.step == SendStep::FinishDocument &&
+           (failure.serverFault == ServerFault::NoAnswer || failure.serverFault == ServerFault::ClosedConnection);
+}
+
 Sentences Explain(const SendResult& result, const std::string& detail)
 {
     const std::string& destination = result.destination;
     if (result.failure.spoolerStatus == IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
         return RawDataRefused(destination);
+    if (UnconfirmedDocument(result.failure))
+        return DocumentNotConfirmed(result);
     if (result.failure.serverFault != ServerFault::None)
         return ServerFailure(result);
     switch (result.failure.step) {
@@ -316,7 +401,9 @@ std::string FillTemplate(const TextTemplate& text)
 
 FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller& fill)
 {
-    const Sentences sentences = Explain(result, Detail(result, fill));
+    Sentences sentences = Explain(result, Detail(result, fill));
+    if (result.failure.job != 0)
+        sentences.templates.push_back(JobOutcome(result));
     FailureExplanation explanation{{}, sentences.hint};
     for (const TextTemplate& sentence : sentences.templates)
         explanation.text += (explanation.text.empty() ? "" : " ") + fill(sentence);

@@ -39,6 +39,11 @@ enum class ServerFault {
     NotRunning,       // nothing answers at its address
     NoAnswer,         // no whole answer within kSpoolerAnswerTimeout
     ClosedConnection, // it hung up before it answered
+    Garbled,          // what it answered is no print server's answer (HTTP and IPP)
+    NoJobId,          // it took Create-Job but gave no job id
+    AddressIsFile,    // the server's address is a file, not a socket
+    AddressIsFolder,  // the server's address is a folder, not a socket
+    UnknownHost,      // the server's host name is not known
 };
 
 // Why one step failed.
@@ -52,7 +57,8 @@ struct SendFailure {
     std::string accessGroup{};       // a group a user can join that may use the port, when access was denied
     ServerFault serverFault = ServerFault::None;
     std::string server{};            // the print server's address: HOST:PORT, or its socket's path
-    int remainingJob = 0;            // a job of ours that may still be on the server (its cancel was not confirmed)
+    int job = 0;                     // the job the send made, when it failed after making one
+    bool jobCancelled = false;       // that job was cancelled, as the server confirmed
 
     bool Failed() const { return step != SendStep::None; }
 };

@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace zel {
@@ -23,6 +24,24 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*)
     return nullptr;
 }
 
+// Why nothing answers at the address: "not running" would send the user
+// to start CUPS when the address itself is wrong.
+ServerFault WhyUnreachable(const std::string& server)
+{
+    struct stat status{};
+    if (server.starts_with('/')) {
+        if (stat(server.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            return ServerFault::AddressIsFile;
+        if (stat(server.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            return ServerFault::AddressIsFolder;
+        return ServerFault::NotRunning;
+    }
+    http_addrlist_t* addresses = httpAddrGetList(server.c_str(), AF_UNSPEC, std::to_string(ippPort()).c_str());
+    const bool known = addresses != nullptr;
+    httpAddrFreeList(addresses);
+    return known ? ServerFault::NotRunning : ServerFault::UnknownHost;
+}
+
 } // namespace
 
 bool SpoolerConnection::Open()
@@ -35,8 +54,10 @@ bool SpoolerConnection::Open()
     http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                         static_cast<int>(kSpoolerConnectTimeout.count()), nullptr);
     unreachable = http == nullptr;
-    if (unreachable)
+    if (unreachable) {
+        unreachableAs = WhyUnreachable(server);
         return false;
+    }
     deadline.emplace(httpGetFd(http), std::chrono::steady_clock::now() + kSpoolerAnswerTimeout);
     httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
     return true;
@@ -53,13 +74,13 @@ void SpoolerConnection::Close()
 
 ipp_status_t SpoolerConnection::Status() const
 {
-    return unreachable || TimedOut() || HungUp() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+    return Fault() != ServerFault::None ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
 }
 
 ServerFault SpoolerConnection::Fault() const
 {
     if (unreachable)
-        return ServerFault::NotRunning;
+        return unreachableAs;
     if (TimedOut())
         return ServerFault::NoAnswer;
     if (HungUp())
@@ -90,11 +111,20 @@ std::string SpoolerConnection::ErrorText() const
     switch (Fault()) {
     case ServerFault::NotRunning:
         return "the print server at " + Address() + " is not running";
+    case ServerFault::AddressIsFile:
+        return "the print server's address " + Address() + " is a file, not a print server's socket";
+    case ServerFault::AddressIsFolder:
+        return "the print server's address " + Address() + " is a folder, not a print server's socket";
+    case ServerFault::UnknownHost:
+        return "the print server's host " + server + " is not known";
     case ServerFault::NoAnswer:
         return "the print server at " + Address() + " did not answer within " +
                std::to_string(kSpoolerAnswerTimeout.count()) + " ms";
     case ServerFault::ClosedConnection:
         return "the print server at " + Address() + " closed the connection before it answered";
+    // Told by the requests, not by the connection.
+    case ServerFault::Garbled:
+    case ServerFault::NoJobId:
     case ServerFault::None:
         break;
     }

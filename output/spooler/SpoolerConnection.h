@@ -52,6 +52,7 @@ private:
     http_t* http = nullptr;
     std::string server;
     bool unreachable = false;
+    ServerFault unreachableAs = ServerFault::NotRunning;
     std::optional<SocketDeadline> deadline;
 };
 

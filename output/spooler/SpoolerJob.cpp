@@ -102,6 +102,7 @@ QueueState QueryQueue(http_t* http, const std::string& queue)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
     ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
     QueueState state;
+    state.answered = response != nullptr;
     state.ok = response != nullptr && Succeeded();
     if (state.ok) {
         ipp_attribute_t* printerState = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
@@ -111,7 +112,7 @@ QueueState QueryQueue(http_t* http, const std::string& queue)
     return state;
 }
 
-int CreateJob(http_t* http, const std::string& queue)
+JobCreation CreateJob(http_t* http, const std::string& queue)
 {
     ipp_t* request = QueueRequest(IPP_OP_CREATE_JOB, queue);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kDocumentName);
@@ -119,13 +120,15 @@ int CreateJob(http_t* http, const std::string& queue)
     static const char* const noBanners[] = {"none", "none"};
     ippAddStrings(request, IPP_TAG_JOB, IPP_TAG_NAME, "job-sheets", 2, nullptr, noBanners);
     ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
-    int jobId = 0;
-    if (response != nullptr && Succeeded()) {
+    JobCreation job;
+    job.answered = response != nullptr;
+    job.succeeded = response != nullptr && Succeeded();
+    if (job.succeeded) {
         ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
-        jobId = id != nullptr ? std::max(ippGetInteger(id, 0), 0) : 0;
+        job.id = id != nullptr ? std::max(ippGetInteger(id, 0), 0) : 0;
     }
     ippDelete(response);
-    return jobId;
+    return job;
 }
 
 bool DocumentConfirmed(http_t* http, const std::string& queue)

@@ -11,17 +11,22 @@
 namespace zel {
 
 struct QueueState {
-    bool ok = false;     // false: cupsLastError()/cupsLastErrorString() say why
-    bool paused = false; // the queue takes jobs but holds them until resumed
+    bool ok = false;       // false: cupsLastError()/cupsLastErrorString() say why
+    bool answered = false; // an answer came that could be read, whatever it said
+    bool paused = false;   // the queue takes jobs but holds them until resumed
+};
+
+struct JobCreation {
+    int id = 0;            // 0: cupsLastError()/cupsLastErrorString() say why, unless succeeded
+    bool answered = false; // an answer came that could be read, whatever it said
+    bool succeeded = false; // the answer was success, with or without a job id
 };
 
 // Asks the server whether the queue exists and whether it is paused.
 QueueState QueryQueue(http_t* http, const std::string& queue);
 
-// Create-Job titled kDocumentName, without banner pages: the new job's id,
-// or 0: with cupsLastError() set (no such queue, queue rejecting jobs,
-// server gone), or after an answer of success that gave no job id.
-int CreateJob(http_t* http, const std::string& queue);
+// Create-Job titled kDocumentName, without banner pages.
+JobCreation CreateJob(http_t* http, const std::string& queue);
 
 // Whether the server confirmed the document that the request started by
 // cupsStartDocument carried, with an answer of success.

@@ -12,13 +12,15 @@ SpoolerWriter::SpoolerWriter(const SpoolerPlatform& platform) : platform(platfor
 
 SendFailure SpoolerWriter::Open(const std::string& name)
 {
-    queue = name;
+    // An instance (Zel/draft) is a set of options of its queue, kept by
+    // the client, as lp takes it.
+    queue = name.substr(0, name.find('/'));
     queuePaused = false;
     if (!connection.Open())
         return Failed(SendStep::ConnectServer);
     SendFailure failure = StartJob();
     if (failure.Failed()) {
-        failure.remainingJob = CancelJob();
+        CancelJob(failure);
         connection.Close();
     }
     return failure;
@@ -28,11 +30,18 @@ SendFailure SpoolerWriter::StartJob()
 {
     http_t* http = connection.Http();
     const QueueState state = QueryQueue(http, queue);
+    if (!state.ok && AnswerUnreadable(state.answered))
+        return Failed(SendStep::QueryQueue, ServerFault::Garbled);
     if (!state.ok)
         return Failed(SendStep::QueryQueue);
     queuePaused = state.paused;
     const time_t asked = std::time(nullptr);
-    jobId = CreateJob(http, queue);
+    const JobCreation created = CreateJob(http, queue);
+    jobId = created.id;
+    if (created.succeeded && jobId == 0)
+        return Failed(SendStep::CreateJob, ServerFault::NoJobId);
+    if (jobId == 0 && AnswerUnreadable(created.answered))
+        return Failed(SendStep::CreateJob, ServerFault::Garbled);
     if (jobId == 0) {
         const SendFailure failure = Failed(SendStep::CreateJob);
         if (failure.serverFault != ServerFault::None)
@@ -50,7 +59,7 @@ SendFailure SpoolerWriter::Write(std::span<const std::uint8_t> frame)
         HTTP_STATUS_CONTINUE)
         return {};
     SendFailure failure = Failed(SendStep::SendDocument);
-    failure.remainingJob = CancelJob();
+    CancelJob(failure);
     return failure;
 }
 
@@ -61,20 +70,26 @@ SendFailure SpoolerWriter::Close()
     SendFailure failure;
     if (jobId != 0 && !DocumentConfirmed(connection.Http(), queue)) {
         failure = Failed(SendStep::FinishDocument);
-        failure.remainingJob = CancelJob();
+        CancelJob(failure);
     }
     jobId = 0;
     connection.Close();
     return failure;
 }
 
-int SpoolerWriter::CancelJob()
+void SpoolerWriter::CancelJob(SendFailure& failure)
 {
-    const int job = std::exchange(jobId, 0);
-    if (job == 0)
-        return 0;
+    failure.job = std::exchange(jobId, 0);
+    if (failure.job == 0)
+        return;
     SpoolerConnection own;
-    return own.Open() && CancelJobById(own.Http(), queue, job) ? 0 : job;
+    failure.jobCancelled = own.Open() && CancelJobById(own.Http(), queue, failure.job);
+}
+
+bool SpoolerWriter::AnswerUnreadable(bool answered)
+{
+    const ipp_status_t status = connection.Status();
+    return !answered && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_INTERNAL);
 }
 
 // The server may have made the job after all and answered too late: a job
@@ -84,6 +99,15 @@ void SpoolerWriter::CancelLateJob(time_t asked)
     SpoolerConnection own;
     if (own.Open())
         CancelEmptyJobs(own.Http(), queue, asked);
+}
+
+SendFailure SpoolerWriter::Failed(SendStep step, ServerFault fault) const
+{
+    SendFailure failure = Failed(step);
+    failure.serverFault = fault;
+    failure.spoolerStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    failure.platformText = {};
+    return failure;
 }
 
 SendFailure SpoolerWriter::Failed(SendStep step) const

@@ -21,11 +21,14 @@ public:
 private:
     SendFailure StartJob();
     // Cancels the job on a connection of its own (the job's own may be the
-    // one that failed, its deadline passed): the job that may still be on
-    // the server, 0 when none is.
-    int CancelJob();
+    // one that failed, its deadline passed), and notes in failure which
+    // job it was and whether it is cancelled.
+    void CancelJob(SendFailure& failure);
+    // The server answered, but with nothing a print server says.
+    bool AnswerUnreadable(bool answered);
     void CancelLateJob(time_t asked);
     SendFailure Failed(SendStep step) const;
+    SendFailure Failed(SendStep step, ServerFault fault) const;
 
     const SpoolerPlatform& platform;
     SpoolerConnection connection;

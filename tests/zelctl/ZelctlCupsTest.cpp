@@ -7,6 +7,7 @@
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/StoppedServer.h"
+#include "tests/fixtures/TemporaryFolder.h"
 #include "tests/fixtures/TemporaryQueue.h"
 #include "tests/fixtures/TricklingServer.h"
 #include "tests/zelctl/ZelctlRun.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace zel::test {
@@ -169,6 +171,88 @@ TEST(ZelctlCups, QueueThatNeedsAPasswordSaysSoWithoutWaitingForOne)
     EXPECT_EQ(*run.exitCode, kExitFailure) << run.shown;
     EXPECT_NE(run.shown.find("needs a user name and password"), std::string::npos) << run.shown;
     EXPECT_EQ(ActiveJobCount(guarded.Name()), 0);
+}
+
+std::string QueueIdle(ipp_op_t operation)
+{
+    if (operation != IPP_OP_GET_PRINTER_ATTRIBUTES)
+        return "";
+    return ScriptedServer::HttpAnswer(ScriptedServer::IppAnswer(IPP_STATUS_OK, [](ipp_t* answer) {
+        ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+    }));
+}
+
+// What a server said that no cupsd says: each names the real cause.
+TEST(ZelctlCups, AnswersThatMakeNoSenseNameTheirCause)
+{
+    const ScriptedServer noise([](ipp_op_t) { return std::string("\x7F\x45LF\x02 random bytes\r\n\r\n"); });
+    const ScriptedServer noIpp([](ipp_op_t) { return ScriptedServer::HttpAnswer("\x01\x02 random body of no IPP"); });
+    const ScriptedServer noJobId([](ipp_op_t operation) {
+        return operation == IPP_OP_CREATE_JOB ? ScriptedServer::HttpAnswer(ScriptedServer::IppAnswer(IPP_STATUS_OK))
+                                              : QueueIdle(operation);
+    });
+    const ScriptedServer forbidden([](ipp_op_t operation) {
+        return operation == IPP_OP_CREATE_JOB ? ScriptedServer::HttpAnswer(ScriptedServer::IppAnswer(
+                                                    IPP_STATUS_ERROR_FORBIDDEN, [](ipp_t* answer) {
+                                                        ippAddString(answer, IPP_TAG_OPERATION, IPP_TAG_TEXT,
+                                                                     "status-message", nullptr, "Not allowed to print.");
+                                                    }))
+                                              : QueueIdle(operation);
+    });
+    const struct {
+        const char* kind;
+        std::string server;
+        const char* cause;
+    } cases[] = {
+        {"random bytes", noise.Path(), "answered with something that is no print server's answer"},
+        {"random body", noIpp.Path(), "answered with something that is no print server's answer"},
+        {"no job id", noJobId.Path(), "took the job but gave it no job id"},
+        {"not allowed", forbidden.Path(), "does not let this user print to Zel (Not allowed to print.). Ask the"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ServerOverride server(c.server);
+        const ZelctlRun run = RunWith({"--printer", "Zel", "dhcp"});
+        EXPECT_EQ(run.exitCode, kExitFailure);
+        EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
+        for (const char* empty : {"Success", "No such file or directory", "successful-ok"})
+            EXPECT_EQ(run.err.find(empty), std::string::npos) << run.err;
+    }
+}
+
+// CUPS_SERVER names something where no print server can be: saying that
+// CUPS is not running would send the user the wrong way.
+TEST(ZelctlCups, ServerThatIsNoServerSaysWhatItNames)
+{
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "client.conf").string();
+    std::ofstream(file) << "ServerName localhost\n";
+    const struct {
+        std::string server;
+        const char* cause;
+    } cases[] = {
+        {file, "is a file, not a print server's socket"},
+        {folder.Path().string(), "is a folder, not a print server's socket"},
+        {"no-such-host.invalid", "The print server no-such-host.invalid:631 is not known"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        const ServerOverride server(c.server);
+        const ZelctlRun run = RunWith({"--printer", "Zel", "dhcp"});
+        EXPECT_EQ(run.exitCode, kExitFailure);
+        EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("systemctl start cups"), std::string::npos) << run.err;
+    }
+}
+
+// lp accepts an instance (a queue with options of its own) as its queue.
+TEST(ZelctlCups, InstanceSendsToItsQueue)
+{
+    const int before = NewestJobId("Zel");
+    const ZelctlRun run = RunWith({"--printer", "Zel/draft", "dhcp"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    ASSERT_TRUE(WaitForFinishedJob("Zel", before).has_value());
+    EXPECT_EQ(TakeCapture("zel.bin"), (std::vector<std::uint8_t>{0x01, 0x04, 0x00, 0x1B, 0x1B, 0x4E, 0x01}));
 }
 
 TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
