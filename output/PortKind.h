@@ -3,8 +3,6 @@
 // pipe keeps it for nobody, /dev/ptmx makes a terminal that nobody reads.
 #pragma once
 
-#include <sys/stat.h>
-
 namespace zel {
 
 enum class PortKind {
@@ -21,11 +19,6 @@ enum class PortKind {
     OwnStream,           // this program's own standard input, output or error
     Other,               // a folder, or anything else that opening refuses by itself
 };
-
-// The kind of the file that status describes (from stat or fstat); a
-// terminal shows as a Device. What the file is to this program (its own
-// terminal, its own streams) is for the caller to tell.
-PortKind KindOfPort(const struct stat& status);
 
 // Whether a frame must not be written to a path of this kind.
 bool NamesNoPort(PortKind kind);

@@ -1,6 +1,6 @@
 // zelctl as a process: what only a whole program shows (its signals, its
 // own terminal).
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/UniqueFd.h"
 #include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/ProgramOnTerminal.h"
 #include "tools/zelctl/Zelctl.h"

@@ -1,4 +1,4 @@
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/UniqueFd.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/TemporaryFolder.h"

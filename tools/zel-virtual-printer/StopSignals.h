@@ -4,7 +4,7 @@
 // gets, and a sender would then write into that terminal.
 #pragma once
 
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/UniqueFd.h"
 
 #include <optional>
 #include <string>

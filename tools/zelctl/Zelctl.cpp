@@ -3,7 +3,6 @@
 #include "output/CPrintOut.h"
 #include "output/DestinationLists.h"
 #include "output/FailureText.h"
-#include "output/PortLister.h"
 #include "protocol/FrameDecoder.h"
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
@@ -41,41 +40,52 @@ int UsageError(std::ostream& err, const std::string& problem)
     return kExitUsage;
 }
 
-// Says that one kind could not be listed; false when so.
-bool Listed(bool ok, const std::string& error, const char* kind, std::ostream& err)
+// How the user of zelctl goes on where the explanation leaves it open.
+const char* HintText(FailureHint hint)
 {
-    if (!ok)
-        err << "zelctl: " << kind << "s could not be listed: " << EscapeControls(error) << "\n";
-    return ok;
+    switch (hint) {
+    case FailureHint::None:
+        break;
+    case FailureHint::ListPorts:
+        return "List the ports with \"zelctl list\".";
+    case FailureHint::ListPrinters:
+        return "List the printers with \"zelctl list\".";
+    case FailureHint::SendToPort:
+        return "Use zelctl --port DEVICE.";
+    }
+    return nullptr;
 }
 
-// A port's line names its device where udev knows it, so that the user can
-// tell which adapter is the printer. Names are escaped: a tab or newline in
-// one would break the one entry a line that scripts read.
-bool PrintPorts(const PortListing& listing, std::ostream& out, std::ostream& err)
+std::string FailureMessage(const FailureExplanation& explanation)
 {
-    for (const PortDevice& port : listing.ports) {
-        out << "port\t" << EscapeControls(port.path);
-        if (!port.description.empty())
-            out << "\t" << EscapeControls(port.description);
+    const char* hint = HintText(explanation.hint);
+    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
+}
+
+// One line per destination: its kind, its name and, for a port, its device
+// where the platform knows it, so that the user can tell which adapter is
+// the printer. False, having said why, when the list could not be read.
+// Names are escaped: a tab or newline in one would break the one entry a
+// line that scripts read.
+bool PrintList(const char* kind, const DestinationList& list, std::ostream& out, std::ostream& err)
+{
+    for (const std::string& name : list.names) {
+        out << kind << "\t" << EscapeControls(name);
+        if (const auto description = list.descriptions.find(name); description != list.descriptions.end())
+            out << "\t" << EscapeControls(description->second);
         out << "\n";
     }
-    return Listed(listing.ok, listing.error, "port", err);
-}
-
-bool PrintPrinters(const DestinationList& list, std::ostream& out, std::ostream& err)
-{
-    for (const std::string& name : list.names)
-        out << "printer\t" << EscapeControls(name) << "\n";
-    return Listed(list.ok, list.error, "printer", err);
+    if (!list.ok)
+        err << "zelctl: " << EscapeControls(FailureMessage(ExplainListFailure(list))) << "\n";
+    return list.ok;
 }
 
 int List(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 {
     if (!args.empty())
         return UsageError(err, "list takes no arguments");
-    const bool ports = PrintPorts(PortLister::List(), out, err);
-    const bool printers = PrintPrinters(EnumeratePrinters(), out, err);
+    const bool ports = PrintList("port", EnumeratePorts(), out, err);
+    const bool printers = PrintList("printer", EnumeratePrinters(), out, err);
     return ports && printers ? kExitOk : kExitFailure;
 }
 
@@ -127,29 +137,6 @@ std::string DestinationText(DestinationKind kind, const std::string& name)
     return kind == DestinationKind::Port ? name : "printer " + name;
 }
 
-// How the user of zelctl goes on where the explanation leaves it open.
-const char* HintText(FailureHint hint)
-{
-    switch (hint) {
-    case FailureHint::None:
-        break;
-    case FailureHint::ListPorts:
-        return "List the ports with \"zelctl list\".";
-    case FailureHint::ListPrinters:
-        return "List the printers with \"zelctl list\".";
-    case FailureHint::SendToPort:
-        return "Use zelctl --port DEVICE.";
-    }
-    return nullptr;
-}
-
-std::string FailureMessage(const SendResult& result)
-{
-    const FailureExplanation explanation = ExplainFailure(result);
-    const char* hint = HintText(explanation.hint);
-    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
-}
-
 int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, std::ostream& out,
          std::ostream& err)
 {
@@ -159,7 +146,7 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     const CommandFrame frame = BuildFrame(request.content);
     const SendResult result = CPrintOut().Send(frame, kind, name);
     if (!result.Sent()) {
-        err << "zelctl: " << EscapeControls(FailureMessage(result)) << "\n";
+        err << "zelctl: " << EscapeControls(FailureMessage(ExplainFailure(result))) << "\n";
         return kExitFailure;
     }
     // The frame is sent whatever happens to this line: a script that saw a

@@ -1,0 +1,166 @@
+#include "output/cups/SpoolerJob.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+bool IsUnreserved(unsigned char c)
+{
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+std::string PercentEncoded(const std::string& text)
+{
+    std::string encoded;
+    for (const unsigned char c : text) {
+        if (IsUnreserved(c)) {
+            encoded += static_cast<char>(c);
+            continue;
+        }
+        char escape[4];
+        std::snprintf(escape, sizeof escape, "%%%02X", c);
+        encoded += escape;
+    }
+    return encoded;
+}
+
+// The queue name comes from outside and must not add path segments,
+// queries or fragments.
+std::string QueuePath(const std::string& queue)
+{
+    return "/printers/" + PercentEncoded(queue);
+}
+
+std::string QueueUri(const std::string& queue)
+{
+    return "ipp://localhost:" + std::to_string(ippPort()) + QueuePath(queue);
+}
+
+// A request about the queue, from the current user, with the queue's URI.
+ipp_t* QueueRequest(ipp_op_t operation, const std::string& queue)
+{
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, QueueUri(queue).c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+bool Succeeded()
+{
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// The ids of the jobs in a Get-Jobs answer that are ours, have no document
+// and were made at or after since.
+std::vector<int> EmptyJobs(ipp_t* response, time_t since)
+{
+    std::vector<int> ids;
+    int id = 0;
+    bool ours = false;
+    int documents = -1;
+    time_t created = 0;
+    const auto take = [&] {
+        if (id > 0 && ours && documents == 0 && created >= since)
+            ids.push_back(id);
+        id = 0;
+        ours = false;
+        documents = -1;
+        created = 0;
+    };
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+        const char* name = ippGetName(attribute);
+        if (name == nullptr) {
+            take();
+            continue;
+        }
+        const std::string_view named(name);
+        if (named == "job-id")
+            id = ippGetInteger(attribute, 0);
+        else if (named == "job-name")
+            ours = std::string_view(ippGetString(attribute, 0, nullptr)) == kDocumentName;
+        else if (named == "number-of-documents")
+            documents = ippGetInteger(attribute, 0);
+        else if (named == "time-at-creation")
+            created = ippGetInteger(attribute, 0);
+    }
+    take();
+    return ids;
+}
+
+} // namespace
+
+QueueState QueryQueue(http_t* http, const std::string& queue)
+{
+    ipp_t* request = QueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    QueueState state;
+    state.answered = response != nullptr;
+    state.ok = response != nullptr && Succeeded();
+    if (state.ok) {
+        ipp_attribute_t* printerState = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+        state.paused = printerState != nullptr && ippGetInteger(printerState, 0) == IPP_PSTATE_STOPPED;
+    }
+    ippDelete(response);
+    return state;
+}
+
+JobCreation CreateJob(http_t* http, const std::string& queue)
+{
+    ipp_t* request = QueueRequest(IPP_OP_CREATE_JOB, queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kDocumentName);
+    // A queue's default banner pages would reach the printer around the frame.
+    static const char* const noBanners[] = {"none", "none"};
+    ippAddStrings(request, IPP_TAG_JOB, IPP_TAG_NAME, "job-sheets", 2, nullptr, noBanners);
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    JobCreation job;
+    job.answered = response != nullptr;
+    job.succeeded = response != nullptr && Succeeded();
+    if (job.succeeded) {
+        ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+        job.id = id != nullptr ? std::max(ippGetInteger(id, 0), 0) : 0;
+    }
+    ippDelete(response);
+    return job;
+}
+
+bool DocumentConfirmed(http_t* http, const std::string& queue)
+{
+    ipp_t* response = cupsGetResponse(http, QueuePath(queue).c_str());
+    const bool confirmed = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+    ippDelete(response);
+    return confirmed;
+}
+
+bool CancelJobById(http_t* http, const std::string& queue, int jobId)
+{
+    ipp_t* request = QueueRequest(IPP_OP_CANCEL_JOB, queue);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    const bool cancelled = response != nullptr && Succeeded();
+    ippDelete(response);
+    return cancelled;
+}
+
+bool CancelEmptyJobs(http_t* http, const std::string& queue, time_t since)
+{
+    ipp_t* request = QueueRequest(IPP_OP_GET_JOBS, queue);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    static const char* const wanted[] = {"job-id", "job-name", "number-of-documents", "time-at-creation"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    bool cancelled = response != nullptr && Succeeded();
+    for (const int id : EmptyJobs(response, since))
+        cancelled = CancelJobById(http, queue, id) && cancelled;
+    ippDelete(response);
+    return cancelled;
+}
+
+} // namespace zel

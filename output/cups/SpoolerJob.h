@@ -1,0 +1,44 @@
+// The IPP requests of one raw print job, each made on the caller's own
+// connection so that its bounded waits apply (see SpoolerConnection).
+#pragma once
+
+#include "output/cups/SpoolerPlatform.h"
+
+#include <cups/cups.h>
+
+#include <string>
+
+namespace zel {
+
+struct QueueState {
+    bool ok = false;       // false: cupsLastError()/cupsLastErrorString() say why
+    bool answered = false; // an answer came that could be read, whatever it said
+    bool paused = false;   // the queue takes jobs but holds them until resumed
+};
+
+struct JobCreation {
+    int id = 0;            // 0: cupsLastError()/cupsLastErrorString() say why, unless succeeded
+    bool answered = false; // an answer came that could be read, whatever it said
+    bool succeeded = false; // the answer was success, with or without a job id
+};
+
+// Asks the server whether the queue exists and whether it is paused.
+QueueState QueryQueue(http_t* http, const std::string& queue);
+
+// Create-Job titled kDocumentName, without banner pages.
+JobCreation CreateJob(http_t* http, const std::string& queue);
+
+// Whether the server confirmed the document that the request started by
+// cupsStartDocument carried, with an answer of success.
+bool DocumentConfirmed(http_t* http, const std::string& queue);
+
+// Cancels the job; true when the server confirmed it.
+bool CancelJobById(http_t* http, const std::string& queue, int jobId);
+
+// Cancels the jobs of ours titled kDocumentName that have no document
+// and were created at or after since (the server's clock): what a
+// Create-Job whose answer came too late leaves behind. False when they
+// could not all be cancelled.
+bool CancelEmptyJobs(http_t* http, const std::string& queue, time_t since);
+
+} // namespace zel

@@ -1,0 +1,130 @@
+#include "output/cups/SpoolerWriter.h"
+
+#include "output/cups/SpoolerJob.h"
+#include "output/cups/SpoolerPlatform.h"
+
+#include <ctime>
+#include <utility>
+
+namespace zel {
+
+namespace {
+
+// The server stopped answering, or hung up, before the request's answer.
+bool ServerWentSilent(const SendFailure& failure)
+{
+    return failure.cause == SendCause::ServerNoAnswer || failure.cause == SendCause::ServerHungUp;
+}
+
+} // namespace
+
+SpoolerWriter::SpoolerWriter(const SpoolerPlatform& platform) : platform(platform) {}
+
+SendFailure SpoolerWriter::Open(const std::string& name)
+{
+    // An instance (Zel/draft) is a set of options of its queue, kept by
+    // the client, as lp takes it.
+    queue = name.substr(0, name.find('/'));
+    queuePaused = false;
+    if (!connection.Open())
+        return Failed(SendStep::ConnectServer);
+    SendFailure failure = StartJob();
+    if (failure.Failed()) {
+        CancelJob(failure);
+        connection.Close();
+    }
+    return failure;
+}
+
+SendFailure SpoolerWriter::StartJob()
+{
+    http_t* http = connection.Http();
+    const QueueState state = QueryQueue(http, queue);
+    if (!state.ok && AnswerUnreadable(state.answered))
+        return Failed(SendStep::QueryQueue, SendCause::ServerGarbled);
+    if (!state.ok)
+        return Failed(SendStep::QueryQueue);
+    queuePaused = state.paused;
+    const time_t asked = std::time(nullptr);
+    const JobCreation created = CreateJob(http, queue);
+    jobId = created.id;
+    if (created.succeeded && jobId == 0)
+        return Failed(SendStep::CreateJob, SendCause::ServerGaveNoJobId);
+    if (jobId == 0 && AnswerUnreadable(created.answered))
+        return Failed(SendStep::CreateJob, SendCause::ServerGarbled);
+    if (jobId == 0) {
+        const SendFailure failure = Failed(SendStep::CreateJob);
+        if (ServerWentSilent(failure))
+            CancelLateJob(asked);
+        return failure;
+    }
+    if (platform.StartDocument(http, queue.c_str(), jobId) != HTTP_STATUS_CONTINUE)
+        return Failed(SendStep::StartDocument);
+    return {};
+}
+
+SendFailure SpoolerWriter::Write(std::span<const std::uint8_t> frame)
+{
+    if (cupsWriteRequestData(connection.Http(), reinterpret_cast<const char*>(frame.data()), frame.size()) ==
+        HTTP_STATUS_CONTINUE)
+        return {};
+    SendFailure failure = Failed(SendStep::SendDocument);
+    CancelJob(failure);
+    return failure;
+}
+
+SendFailure SpoolerWriter::Close()
+{
+    // Sent only once the server confirmed the document: a server that took
+    // it and never answered may not have kept it.
+    SendFailure failure;
+    if (jobId != 0 && !DocumentConfirmed(connection.Http(), queue)) {
+        failure = Failed(SendStep::FinishDocument);
+        if (ServerWentSilent(failure))
+            failure.cause = SendCause::DocumentNotConfirmed;
+        CancelJob(failure);
+    }
+    jobId = 0;
+    connection.Close();
+    return failure;
+}
+
+void SpoolerWriter::CancelJob(SendFailure& failure)
+{
+    failure.job = std::exchange(jobId, 0);
+    if (failure.job == 0)
+        return;
+    SpoolerConnection own;
+    failure.jobCancelled = own.Open() && CancelJobById(own.Http(), queue, failure.job);
+}
+
+bool SpoolerWriter::AnswerUnreadable(bool answered)
+{
+    const ipp_status_t status = connection.Status();
+    return !answered && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_INTERNAL);
+}
+
+// The server may have made the job after all and answered too late: a job
+// without a document would wait on the queue.
+void SpoolerWriter::CancelLateJob(time_t asked)
+{
+    SpoolerConnection own;
+    if (own.Open())
+        CancelEmptyJobs(own.Http(), queue, asked);
+}
+
+SendFailure SpoolerWriter::Failed(SendStep step, SendCause cause) const
+{
+    SendFailure failure = Failed(step);
+    failure.cause = cause;
+    // libcups's words for these ("Success") would say nothing.
+    failure.platformText = {};
+    return failure;
+}
+
+SendFailure SpoolerWriter::Failed(SendStep step) const
+{
+    return connection.Failure(step);
+}
+
+} // namespace zel

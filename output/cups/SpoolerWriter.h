@@ -1,0 +1,40 @@
+// Sends a frame through CUPS: a raw job titled "Firmware Data" whose one
+// document is the frame, on a connection of our own with bounded waits.
+#pragma once
+
+#include "output/JobWriter.h"
+#include "output/cups/SpoolerConnection.h"
+
+namespace zel {
+
+class SpoolerPlatform;
+
+class SpoolerWriter : public JobWriter {
+public:
+    explicit SpoolerWriter(const SpoolerPlatform& platform);
+
+    SendFailure Open(const std::string& queue) override;
+    bool QueuePaused() const override { return queuePaused; }
+    SendFailure Write(std::span<const std::uint8_t> frame) override;
+    SendFailure Close() override;
+
+private:
+    SendFailure StartJob();
+    // Cancels the job on a connection of its own (the job's own may be the
+    // one that failed, its deadline passed), and notes in failure which
+    // job it was and whether it is cancelled.
+    void CancelJob(SendFailure& failure);
+    // The server answered, but with nothing a print server says.
+    bool AnswerUnreadable(bool answered);
+    void CancelLateJob(time_t asked);
+    SendFailure Failed(SendStep step) const;
+    SendFailure Failed(SendStep step, SendCause cause) const;
+
+    const SpoolerPlatform& platform;
+    SpoolerConnection connection;
+    std::string queue;
+    int jobId = 0;
+    bool queuePaused = false;
+};
+
+} // namespace zel
