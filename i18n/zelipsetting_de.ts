@@ -374,6 +374,58 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>the list of printers</source>
         <translation>die Liste der Drucker</translation>
     </message>
+    <message>
+        <source>%1 is a terminal of this computer (a console, or the terminal this program runs in), not a printer&apos;s port: the frame would reach the screen.</source>
+        <translation>%1 ist ein Terminal dieses Computers (eine Konsole oder das Terminal, in dem dieses Programm läuft), kein Anschluss eines Druckers: Der Rahmen würde auf dem Bildschirm landen.</translation>
+    </message>
+    <message>
+        <source>%1 is a memory device, not a port: no printer is behind it, and a frame written there is lost.</source>
+        <translation>%1 ist ein Speichergerät, kein Anschluss: Dahinter ist kein Drucker, und ein dorthin geschriebener Rahmen geht verloren.</translation>
+    </message>
+    <message>
+        <source>%1 is this program&apos;s own input or output, not a port.</source>
+        <translation>%1 ist die eigene Ein- oder Ausgabe dieses Programms, kein Anschluss.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 answered with something that is no print server&apos;s answer, so %2 cannot be reached. Check that %1 is a CUPS server (CUPS_SERVER, or ServerName in client.conf), then try again.</source>
+        <translation>Der Druckserver unter %1 hat etwas geantwortet, das keine Antwort eines Druckservers ist, daher ist %2 nicht erreichbar. Prüfen Sie, ob %1 ein CUPS-Server ist (CUPS_SERVER oder ServerName in client.conf), und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 took the job but gave it no job id, so the frame cannot follow it to %2. Check that %1 is a CUPS server, then try again.</source>
+        <translation>Der Druckserver unter %1 hat den Auftrag angenommen, ihm aber keine Auftragsnummer gegeben, daher kann der Rahmen ihm nicht zu %2 folgen. Prüfen Sie, ob %1 ein CUPS-Server ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s address %1 is a file, not a print server&apos;s socket. Set CUPS_SERVER (or ServerName in client.conf) to the print server&apos;s socket or host name, then try again.</source>
+        <translation>Die Adresse des Druckservers, %1, ist eine Datei, kein Socket eines Druckservers. Setzen Sie CUPS_SERVER (oder ServerName in client.conf) auf den Socket oder Hostnamen des Druckservers, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s address %1 is a folder, not a print server&apos;s socket. Set CUPS_SERVER (or ServerName in client.conf) to the print server&apos;s socket or host name, then try again.</source>
+        <translation>Die Adresse des Druckservers, %1, ist ein Ordner, kein Socket eines Druckservers. Setzen Sie CUPS_SERVER (oder ServerName in client.conf) auf den Socket oder Hostnamen des Druckservers, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not known: no host has that name. Check CUPS_SERVER (or ServerName in client.conf) and the network, then try again.</source>
+        <translation>Der Druckserver %1 ist unbekannt: Kein Rechner hat diesen Namen. Prüfen Sie CUPS_SERVER (oder ServerName in client.conf) und das Netzwerk, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 needs a user name and password, and this program does not ask for them. Send the frame directly to the printer&apos;s port, or ask the print server&apos;s administrator to let your user print to %1 without a password.</source>
+        <translation>Der Drucker %1 verlangt einen Benutzernamen und ein Passwort, und dieses Programm fragt nicht danach. Senden Sie den Rahmen direkt an den Anschluss des Druckers, oder bitten Sie den Administrator des Druckservers, Ihrem Benutzer das Drucken auf %1 ohne Passwort zu erlauben.</translation>
+    </message>
+    <message>
+        <source>The print server does not let this user print to %1 (%2). Ask the print server&apos;s administrator to allow it, or send the frame directly to the printer&apos;s port.</source>
+        <translation>Der Druckserver erlaubt diesem Benutzer nicht, auf %1 zu drucken (%2). Bitten Sie den Administrator des Druckservers, es zu erlauben, oder senden Sie den Rahmen direkt an den Anschluss des Druckers.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not confirm within %2 seconds that it took the frame for %3, so the printer may not get it.</source>
+        <translation>Der Druckserver unter %1 hat nicht innerhalb von %2 Sekunden bestätigt, dass er den Rahmen für %3 angenommen hat, daher erhält der Drucker ihn womöglich nicht.</translation>
+    </message>
+    <message>
+        <source>The job %1 was cancelled.</source>
+        <translation>Der Auftrag %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The job %1 could not be cancelled: it may still print, or may have printed. See it with &quot;lpstat -W all -o %2&quot;, and cancel it with &quot;cancel %1&quot;.</source>
+        <translation>Der Auftrag %1 konnte nicht abgebrochen werden: Er wird womöglich noch gedruckt oder wurde schon gedruckt. Sehen Sie ihn mit &quot;lpstat -W all -o %2&quot; an, und brechen Sie ihn mit &quot;cancel %1&quot; ab.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

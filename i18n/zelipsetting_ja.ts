@@ -374,6 +374,58 @@ Please check the 7-segment display.</source>
         <source>the list of printers</source>
         <translation>プリンターの一覧</translation>
     </message>
+    <message>
+        <source>%1 is a terminal of this computer (a console, or the terminal this program runs in), not a printer&apos;s port: the frame would reach the screen.</source>
+        <translation>%1 はこのコンピューターの端末 (コンソール、またはこのプログラムが動いている端末) で、プリンターのポートではありません。フレームは画面に届いてしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 is a memory device, not a port: no printer is behind it, and a frame written there is lost.</source>
+        <translation>%1 はメモリーデバイスで、ポートではありません。その先にプリンターはなく、書き込んだフレームは失われます。</translation>
+    </message>
+    <message>
+        <source>%1 is this program&apos;s own input or output, not a port.</source>
+        <translation>%1 はこのプログラム自身の入力または出力で、ポートではありません。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 answered with something that is no print server&apos;s answer, so %2 cannot be reached. Check that %1 is a CUPS server (CUPS_SERVER, or ServerName in client.conf), then try again.</source>
+        <translation>%1 のプリントサーバーはプリントサーバーの応答ではないものを返したため、%2 に届きません。%1 が CUPS サーバーであること (CUPS_SERVER、または client.conf の ServerName) を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 took the job but gave it no job id, so the frame cannot follow it to %2. Check that %1 is a CUPS server, then try again.</source>
+        <translation>%1 のプリントサーバーはジョブを受け付けましたがジョブ ID を返さなかったため、フレームを %2 に送れません。%1 が CUPS サーバーであることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s address %1 is a file, not a print server&apos;s socket. Set CUPS_SERVER (or ServerName in client.conf) to the print server&apos;s socket or host name, then try again.</source>
+        <translation>プリントサーバーのアドレス %1 はファイルで、プリントサーバーのソケットではありません。CUPS_SERVER (または client.conf の ServerName) にプリントサーバーのソケットかホスト名を設定してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s address %1 is a folder, not a print server&apos;s socket. Set CUPS_SERVER (or ServerName in client.conf) to the print server&apos;s socket or host name, then try again.</source>
+        <translation>プリントサーバーのアドレス %1 はフォルダーで、プリントサーバーのソケットではありません。CUPS_SERVER (または client.conf の ServerName) にプリントサーバーのソケットかホスト名を設定してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not known: no host has that name. Check CUPS_SERVER (or ServerName in client.conf) and the network, then try again.</source>
+        <translation>プリントサーバー %1 が見つかりません。その名前のホストはありません。CUPS_SERVER (または client.conf の ServerName) とネットワークを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 needs a user name and password, and this program does not ask for them. Send the frame directly to the printer&apos;s port, or ask the print server&apos;s administrator to let your user print to %1 without a password.</source>
+        <translation>プリンター %1 にはユーザー名とパスワードが必要ですが、このプログラムはそれを尋ねません。フレームをプリンターのポートに直接送るか、プリントサーバーの管理者に、パスワードなしで %1 に印刷できるよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>The print server does not let this user print to %1 (%2). Ask the print server&apos;s administrator to allow it, or send the frame directly to the printer&apos;s port.</source>
+        <translation>プリントサーバーはこのユーザーに %1 への印刷を許可していません (%2)。プリントサーバーの管理者に許可を依頼するか、フレームをプリンターのポートに直接送ってください。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not confirm within %2 seconds that it took the frame for %3, so the printer may not get it.</source>
+        <translation>%1 のプリントサーバーは %3 宛てのフレームを受け取ったことを %2 秒以内に確認しなかったため、プリンターに届かない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The job %1 was cancelled.</source>
+        <translation>ジョブ %1 は取り消されました。</translation>
+    </message>
+    <message>
+        <source>The job %1 could not be cancelled: it may still print, or may have printed. See it with &quot;lpstat -W all -o %2&quot;, and cancel it with &quot;cancel %1&quot;.</source>
+        <translation>ジョブ %1 は取り消せませんでした。まだ印刷されるか、すでに印刷された可能性があります。&quot;lpstat -W all -o %2&quot; で確認し、&quot;cancel %1&quot; で取り消してください。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -10,6 +10,20 @@ namespace zel {
 
 namespace {
 
+// An instance (Zel/draft) is a set of options of its queue, kept by the
+// client: lp sends its jobs to the queue. Anything else after the slash
+// ("Zel/../Zel") is no instance, and the whole name no queue.
+std::string QueueOf(const std::string& name)
+{
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return name;
+    const std::string instance = name.substr(slash + 1);
+    const bool plain = !instance.empty() && instance != "." && instance != ".." &&
+                       instance.find_first_of("/?# ") == std::string::npos;
+    return plain ? name.substr(0, slash) : name;
+}
+
 // The server stopped answering, or hung up, before the request's answer.
 bool ServerWentSilent(const SendFailure& failure)
 {
@@ -22,9 +36,7 @@ SpoolerWriter::SpoolerWriter(const SpoolerPlatform& platform) : platform(platfor
 
 SendFailure SpoolerWriter::Open(const std::string& name)
 {
-    // An instance (Zel/draft) is a set of options of its queue, kept by
-    // the client, as lp takes it.
-    queue = name.substr(0, name.find('/'));
+    queue = QueueOf(name);
     queuePaused = false;
     if (!connection.Open())
         return Failed(SendStep::ConnectServer);

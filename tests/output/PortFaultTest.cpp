@@ -4,6 +4,7 @@
 // row checks the result, that the writer left no descriptor open, and the
 // sentences that tell the user what to do.
 #include "output/CPrintOut.h"
+#include "output/posix/KindOfPort.h"
 #include "output/posix/PosixOutputPlatform.h"
 #include "output/posix/ProcessTable.h"
 #include "output/posix/TerminalCalls.h"

@@ -42,7 +42,7 @@ TEST(SpoolerOutput, NamesOfNoQueueAreRefusedWithoutAJob)
 {
     const std::string names[] = {
         "NoSuchQueue", "", "Zel/../Zel", "../jobs", "Zel?which-jobs=all", "Zel#x", "Zel Paused",
-        "Zel/draft", std::string(300, 'Z'),
+        "Zel/", "Zel/a/b", "NoSuchQueue/draft", std::string(300, 'Z'),
     };
     const int before = NewestJobId("Zel");
     for (const std::string& name : names) {
