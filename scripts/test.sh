@@ -1,12 +1,14 @@
 #!/bin/bash
-# Fresh machine to green tests: packages, one build with AddressSanitizer
-# and UBSan (RelWithDebInfo, in build-asan/; ASAN_BUILD_DIR overrides), a
-# short timed fuzzing run (FUZZ_SECONDS each target, see scripts/fuzz.sh),
-# then every test. The tests start and stop the private cupsd they need
-# themselves. CTest's summary is the last thing printed.
+# Fresh machine to green tests: packages, shellcheck on every shell file,
+# one build with AddressSanitizer and UBSan (RelWithDebInfo, in build-asan/;
+# ASAN_BUILD_DIR overrides), a short timed fuzzing run (FUZZ_SECONDS each
+# target, see scripts/fuzz.sh), then every test. The tests start and stop
+# the private cupsd they need themselves. CTest's summary is the last thing
+# printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/shellcheck.sh"
 
 # Set before the build as well: test discovery runs the test programs.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
