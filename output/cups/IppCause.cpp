@@ -12,14 +12,16 @@ SendCause IppCause(SendStep step, ipp_status_t status)
         return step == SendStep::ListPrinters ? SendCause::ListFailed : SendCause::NoSuchQueue;
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
         return SendCause::QueueRejectingJobs;
-    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: // no password given, as none is asked for
-        return SendCause::QueueNeedsPassword;
-    case IPP_STATUS_ERROR_FORBIDDEN:
-        return SendCause::PrintingForbidden;
     default:
         break;
     }
+    // A list the user may not read says so through ListFailed.
+    if (step != SendStep::ListPrinters && status == IPP_STATUS_ERROR_FORBIDDEN)
+        return SendCause::PrintingForbidden;
+    // No password given, as none is ever asked for.
+    if (step != SendStep::ListPrinters &&
+        (status == IPP_STATUS_ERROR_NOT_AUTHORIZED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED))
+        return SendCause::QueueNeedsPassword;
     switch (step) {
     case SendStep::SendDocument:
     case SendStep::FinishDocument:
