@@ -23,6 +23,26 @@ void DialogControls::Tag(QWidget& control, int id)
     control.setProperty(kIdProperty, id);
 }
 
+int DialogControls::IdOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant id = widget->property(kIdProperty);
+        if (id.isValid())
+            return id.toInt();
+    }
+    return IDC_STATIC;
+}
+
+QWidget* DialogControls::Lookup(const QWidget& window, int id)
+{
+    const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (id != IDC_STATIC && child->property(kIdProperty).toInt() == id)
+            return child;
+    }
+    return nullptr;
+}
+
 QWidget* DialogControls::Find(int id) const
 {
     QWidget* found = nullptr;
