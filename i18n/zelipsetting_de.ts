@@ -362,6 +362,14 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).</source>
         <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er fortgesetzt wird (cupsenable %1).</translation>
     </message>
+    <message>
+        <source>ports could not be listed: %1</source>
+        <translation>Die Ports konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>printers could not be listed: %1</source>
+        <translation>Die Drucker konnten nicht aufgelistet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -362,6 +362,14 @@ Please check the 7-segment display.</source>
         <source>The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).</source>
         <translation>プリンター %1 は一時停止中です。再開されるまでジョブを保留します (cupsenable %1)。</translation>
     </message>
+    <message>
+        <source>ports could not be listed: %1</source>
+        <translation>ポートの一覧を取得できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>printers could not be listed: %1</source>
+        <translation>プリンターの一覧を取得できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

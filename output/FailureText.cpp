@@ -330,4 +330,11 @@ TextTemplate PausedQueueNotice(const SendResult& result)
             {result.destination}};
 }
 
+TextTemplate ListFailureNotice(DestinationKind kind, const std::string& error)
+{
+    if (kind == DestinationKind::Port)
+        return {QT_TRANSLATE_NOOP("FailureText", "ports could not be listed: %1"), {error}};
+    return {QT_TRANSLATE_NOOP("FailureText", "printers could not be listed: %1"), {error}};
+}
+
 } // namespace zel

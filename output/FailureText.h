@@ -5,6 +5,7 @@
 // A front end adds its own hint on how its user goes on (FailureHint).
 #pragma once
 
+#include "output/OutputDestination.h"
 #include "output/SendResult.h"
 
 #include <functional>
@@ -42,5 +43,8 @@ FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller
 
 // What to say after a send to a paused queue, which holds the job.
 TextTemplate PausedQueueNotice(const SendResult& result);
+
+// That the ports or printers could not be listed, and why (error).
+TextTemplate ListFailureNotice(DestinationKind kind, const std::string& error);
 
 } // namespace zel

@@ -46,4 +46,13 @@ QString PausedQueueText(const SendResult& result)
     return QString::fromStdString(TranslateAndFill(PausedQueueNotice(result)));
 }
 
+QString ListFailureText(DestinationKind kind, const std::string& error)
+{
+    QString text = QString::fromStdString(TranslateAndFill(ListFailureNotice(kind, error)));
+    // zelctl's words follow its name; on their own they begin a sentence.
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 } // namespace zel

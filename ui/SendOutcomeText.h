@@ -1,7 +1,9 @@
-// The window's words on how a send went: the sentences it shares with
-// zelctl, in the user's language, and the window's own hints on how to go on.
+// The window's words on how a send went and on lists that could not be
+// read: the sentences it shares with zelctl, in the user's language, and
+// the window's own hints on how to go on.
 #pragma once
 
+#include "output/OutputDestination.h"
 #include "output/SendResult.h"
 
 #include <QString>
@@ -13,5 +15,9 @@ QString FailureCause(const SendResult& result);
 
 // That the paused queue of result holds the job until it is resumed.
 QString PausedQueueText(const SendResult& result);
+
+// That the ports or printers could not be listed, and why (error), as one
+// sentence.
+QString ListFailureText(DestinationKind kind, const std::string& error);
 
 } // namespace zel

@@ -40,10 +40,10 @@ int UsageError(std::ostream& err, const std::string& problem)
 }
 
 // Says that one kind could not be listed; false when so.
-bool Listed(bool ok, const std::string& error, const char* kind, std::ostream& err)
+bool Listed(bool ok, const std::string& error, DestinationKind kind, std::ostream& err)
 {
     if (!ok)
-        err << "zelctl: " << kind << "s could not be listed: " << error << "\n";
+        err << "zelctl: " << FillTemplate(ListFailureNotice(kind, error)) << "\n";
     return ok;
 }
 
@@ -57,14 +57,14 @@ bool PrintPorts(const PortListing& listing, std::ostream& out, std::ostream& err
             out << "\t" << port.description;
         out << "\n";
     }
-    return Listed(listing.ok, listing.error, "port", err);
+    return Listed(listing.ok, listing.error, DestinationKind::Port, err);
 }
 
 bool PrintPrinters(const DestinationList& list, std::ostream& out, std::ostream& err)
 {
     for (const std::string& name : list.names)
         out << "printer\t" << name << "\n";
-    return Listed(list.ok, list.error, "printer", err);
+    return Listed(list.ok, list.error, DestinationKind::PrinterQueue, err);
 }
 
 int List(std::span<const std::string> args, std::ostream& out, std::ostream& err)
