@@ -295,11 +295,45 @@ TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNoth
 {
     ChoosePty();
     FillFields({"192", "168", "0", "10", "255", "", "255", "0", "300", "168", "0", "1"});
+    QWidget* focusDuringMessage = nullptr;
+    driver->onMessage = [&](const QString&) { focusDuringMessage = Focus(); };
     Click(driver->controls.set);
 
     EXPECT_EQ(driver->messages, QStringList{kRange});
+    // The field takes the focus once the box is closed, its text not selected.
+    EXPECT_NE(focusDuringMessage, Field(IDC_MASK_2));
     EXPECT_EQ(Focus(), Field(IDC_MASK_2));
+    EXPECT_FALSE(Field(IDC_MASK_2)->hasSelectedText());
     EXPECT_TRUE(pty.ReadSent().empty());
+}
+
+// A paste that does not fit used to be cut ("1000" to "100") and the cut
+// value sent.
+TEST_F(ZelIpSettingDlgTest, PasteIsNeverCutAndAWholeAddressIsSentAsPasted)
+{
+    const struct {
+        const char* what;
+        QString pasted;
+        QStringList messages;
+        CommandFrame sent;
+    } cases[] = {
+        {"four digits", "1000", {kRange, kRange}, {}},
+        {"ten thousand characters after an octet", QString("200") + QString(10000, '0'), {kRange, kRange}, {}},
+        {"a whole address", "10.0.0.7", {}, MakeStaticAddressFrame({10, 0, 0, 7, 255, 255, 255, 0, 10, 0, 0, 1})},
+    };
+    ChoosePty();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver->messages.clear();
+        FillFields({"", "", "", "", "255", "255", "255", "0", "10", "0", "0", "1"});
+        ClickAfterText(Field(IDC_IP_2));
+        QApplication::clipboard()->setText(c.pasted);
+        driver->Press(Qt::Key_V, Qt::ControlModifier);
+        Click(driver->controls.set);
+
+        EXPECT_EQ(driver->messages, c.messages);
+        EXPECT_EQ(pty.ReadSent(), c.sent);
+    }
 }
 
 TEST_F(ZelIpSettingDlgTest, PastedTextThatIsNoOctetShowsTheRangeMessageAndSendsNothing)
