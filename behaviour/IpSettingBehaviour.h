@@ -19,6 +19,8 @@ public:
         std::optional<int> moveTo; // give this field the focus and select its text
     };
 
+    IpSettingBehaviour();
+
     // A key pressed on any control of the page, before the control or the
     // main window sees it.
     KeyOutcome OnKeyDown(PageKey key) const;
@@ -47,8 +49,6 @@ public:
     // The octet field that last received the focus; IDC_IP_1 from the start.
     int focusedFieldId;
     bool fieldsEnabled = true;
-
-    IpSettingBehaviour();
 
 private:
     // The field after focusedFieldId, round the cycle; none past the last.

@@ -27,7 +27,7 @@ bool IsPushButton(int id)
 
 } // namespace
 
-MainWindowBehaviour::MainWindowBehaviour(IpSettingBehaviour& ipPage, const SoundBehaviour& soundPage)
+MainWindowBehaviour::MainWindowBehaviour(const IpSettingBehaviour& ipPage, const SoundBehaviour& soundPage)
     : ipPage(ipPage)
     , soundPage(soundPage)
 {

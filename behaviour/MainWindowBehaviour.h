@@ -38,7 +38,7 @@ public:
 
     // The pages' behaviours belong to the pages, which live as long as the
     // window.
-    MainWindowBehaviour(IpSettingBehaviour& ipPage, const SoundBehaviour& soundPage);
+    MainWindowBehaviour(const IpSettingBehaviour& ipPage, const SoundBehaviour& soundPage);
 
     // "Setting..." ended with OK: the destination is stored; shown thus.
     DestinationTexts OnDestinationChosen(int directToPort, std::string name);
@@ -71,7 +71,7 @@ private:
     bool Enabled(int id) const;
     int LastPushButton() const;
 
-    IpSettingBehaviour& ipPage;
+    const IpSettingBehaviour& ipPage;
     const SoundBehaviour& soundPage;
     int selectedTab = 0;
     int lastPushButton = IDOK;

@@ -37,6 +37,8 @@ public:
 private:
     // The one control tagged with id; throws when there is none or more.
     QWidget* Find(int id) const;
+    // Every control among window's own tagged with id.
+    static QList<QWidget*> Tagged(const QWidget& window, int id);
     [[noreturn]] void FailWrongKind(int id, const QWidget& control, const char* wanted) const;
 
     const QWidget& window;
