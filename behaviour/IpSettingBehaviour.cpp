@@ -49,7 +49,7 @@ IpSettingBehaviour::KeyOutcome IpSettingBehaviour::OnCharacter(char16_t characte
 {
     if (character == kBackspace || !NextField())
         return {};
-    if (controls.Text(focusedFieldId).size() != 2 || controls.HasSelection(focusedFieldId))
+    if (controls.Text(focusedFieldId).size() != kMostOctetDigits - 1 || controls.HasSelection(focusedFieldId))
         return {};
     return MoveOn(false);
 }
