@@ -369,4 +369,5 @@ TextTemplate PausedQueueNotice(const SendResult& result)
             {result.destination}};
 }
 
+
 } // namespace zel

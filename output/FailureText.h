@@ -47,4 +47,5 @@ FailureExplanation ExplainListFailure(const DestinationList& list, const Templat
 // What to say after a send to a paused queue, which holds the job.
 TextTemplate PausedQueueNotice(const SendResult& result);
 
+
 } // namespace zel

@@ -2,30 +2,37 @@
 
 namespace zel {
 
-namespace {
-
-constexpr std::size_t kMostOctetDigits = 3;
-
-bool IsAsciiDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
-
 std::optional<std::uint8_t> OctetValue(std::u16string_view text)
 {
     if (text.empty() || text.size() > kMostOctetDigits)
         return std::nullopt;
     int value = 0;
     for (const char16_t c : text) {
-        if (!IsAsciiDigit(c))
+        if (!IsOctetDigit(c))
             return std::nullopt;
         value = value * 10 + (c - u'0');
     }
     if (value > 255)
         return std::nullopt;
     return static_cast<std::uint8_t>(value);
+}
+
+std::optional<AddressTexts> SplitAddress(std::u16string_view address)
+{
+    AddressTexts octets;
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t dot = address.find(u'.');
+        if (count == octets.size())
+            return std::nullopt;
+        octets[count++] = address.substr(0, dot);
+        if (dot == std::u16string_view::npos)
+            break;
+        address.remove_prefix(dot + 1);
+    }
+    if (count != octets.size())
+        return std::nullopt;
+    return octets;
 }
 
 NetworkSettingsResult ReadNetworkSettings(bool useDhcp, const OctetTexts& texts)

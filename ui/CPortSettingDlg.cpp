@@ -1,6 +1,7 @@
 #include "ui/CPortSettingDlg.h"
 
 #include "ui/DialogBuilder.h"
+#include "ui/SendOutcomeText.h"
 #include "ui/SortedComboBox.h"
 
 #include "res/DialogTemplates.h"
@@ -8,11 +9,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
+using zel::DestinationKind;
 using zel::DestinationList;
+using zel::ListFailureText;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
@@ -55,9 +59,13 @@ CPortSettingDlg::Controls::Controls(const DialogControls& built)
 CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     : QDialog(parent)
     , controls(DialogBuilder::Build(*this, PortSettingsTemplate()))
+    , notListed(new QLabel(this))
     , sources(std::move(sources))
 {
     NameControlsForScreenReaders();
+    notListed->setObjectName("notListed");
+    notListed->setWordWrap(true);
+    notListed->hide();
 
     // toggled, not clicked: a screen reader's Toggle action clicks nothing.
     // Checking one button unchecks the other; only the checked one acts.
@@ -82,6 +90,7 @@ void CPortSettingDlg::OnInitDialog()
 {
     FillPrinterList();
     const DestinationList ports = sources.ports();
+    SayWhyNotListed(*controls.portList, DestinationKind::Port, ports);
     // Without ports the dialog opens with neither button checked and both
     // lists enabled, so that a printer can still be chosen.
     if (ports.names.empty())
@@ -93,7 +102,30 @@ void CPortSettingDlg::OnInitDialog()
 
 void CPortSettingDlg::FillPrinterList()
 {
-    AddNames(*controls.printerList, sources.printers());
+    const DestinationList printers = sources.printers();
+    AddNames(*controls.printerList, printers);
+    SayWhyNotListed(*controls.printerList, DestinationKind::PrinterQueue, printers);
+}
+
+void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind, const DestinationList& found)
+{
+    if (found.ok)
+        return;
+    const QString sentence = ListFailureText(found);
+    list.setAccessibleDescription(sentence);
+    // The port list's sentence first, as the lists stand.
+    QStringList lines{notListed->text(), sentence};
+    if (kind == DestinationKind::Port)
+        std::swap(lines[0], lines[1]);
+    lines.removeAll(QString());
+    notListed->setText(lines.join('\n'));
+    const QRect buttons = controls.ok->geometry().united(controls.cancel->geometry());
+    const int left = controls.directPort->x();
+    const int gap = buttons.height() / 2;
+    const int width = buttons.right() - left;
+    notListed->setGeometry(left, buttons.bottom() + gap, width, notListed->heightForWidth(width));
+    setFixedSize(this->width(), notListed->geometry().bottom() + gap);
+    notListed->show();
 }
 
 void CPortSettingDlg::OnDirectPortClicked()

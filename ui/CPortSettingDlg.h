@@ -5,6 +5,8 @@
 
 #include "ui/DestinationSources.h"
 
+#include "output/OutputDestination.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,6 +15,7 @@ class DialogControls;
 class SortedComboBox;
 } // namespace zel
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -40,6 +43,8 @@ public:
     // Whether "Output directly to port :" was checked at the last OK: 1 or 0.
     int directToPort = 0;
     const Controls controls;
+    // Why a list could not be read; hidden while both were.
+    QLabel* const notListed;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +57,9 @@ private:
     void OnOkClicked();
 
     void NameControlsForScreenReaders();
+    // Says why a list could not be read: with the list, for a screen
+    // reader, and under the buttons, where the dialog grows to hold it.
+    void SayWhyNotListed(zel::SortedComboBox& list, zel::DestinationKind kind, const zel::DestinationList& found);
 
     zel::DestinationSources sources;
 };

@@ -1,10 +1,13 @@
 #include "ui/CTabIpSetting.h"
 
 #include "ui/DialogBuilder.h"
+#include "ui/PageKeyOf.h"
 #include "ui/DigitLineEdit.h"
 #include "ui/MessageBox.h"
-#include "ui/OctetRangeMessage.h"
+#include "ui/TranslatedText.h"
+#include "ui/WidgetControls.h"
 
+#include "behaviour/OctetPaste.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
@@ -14,45 +17,22 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <string_view>
 
+using zel::DecideOctetPaste;
 using zel::DialogBuilder;
 using zel::DialogControls;
 using zel::DigitLineEdit;
+using zel::FieldEdit;
 using zel::MessageBox;
-using zel::NetworkFrameResult;
-using zel::OctetTexts;
+using zel::PageKeyOf;
+using zel::PasteOutcome;
 using zel::TabIpTemplate;
-using zel::kOctetFieldCount;
-using zel::kOctetRangeMessage;
+using zel::Translated;
+using zel::WidgetControls;
+using zel::kMostOctetDigits;
+using zel::kOctetsPerAddress;
 
 namespace {
-
-constexpr std::uint32_t kFirstFieldId = IDC_IP_1;
-constexpr std::uint32_t kLastFieldId = IDC_GW_4;
-constexpr int kOctetLength = 3;
-constexpr std::size_t kFieldsPerRow = 4;
-
-// Keys that move on to the next field when pressed, whatever Shift, Ctrl or
-// Alt; Shift+Tab therefore moves forward too.
-bool IsFieldKey(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: // Shift+Tab as the window system reports it
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Period: // the main keyboard's, and the keypad's with NumLock on
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
 
 // Whether a character follows the key press, as it would reach the page on
 // Windows: Alt makes a system character instead, Backspace (also Ctrl+H)
@@ -65,16 +45,26 @@ bool CarriesCharacter(const QKeyEvent& event)
     case Qt::Key_Delete:
     case Qt::Key_Escape:
         return false;
-    default: {
-        const QString text = event.text();
-        return !text.isEmpty() && text.front() != u'\b' && !(event.modifiers() & Qt::AltModifier);
-    }
+    default:
+        return !event.text().isEmpty() && !(event.modifiers() & Qt::AltModifier);
     }
 }
 
 std::u16string_view View(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString FromView(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+FieldEdit EditOf(const DigitLineEdit& field)
+{
+    const qsizetype start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    return {View(field.text()), static_cast<std::size_t>(start),
+            static_cast<std::size_t>(field.selectedText().size())};
 }
 
 } // namespace
@@ -98,6 +88,8 @@ CTabIpSetting::CTabIpSetting(QWidget* parent)
             control->setFocusPolicy(Qt::ClickFocus);
         control->installEventFilter(this);
     }
+    for (DigitLineEdit* field : controls.octets)
+        connect(field, &DigitLineEdit::PasteRequested, this, [this, field](const QString& text) { OnPaste(*field, text); });
     // toggled, not clicked: a screen reader's Toggle action clicks nothing.
     connect(controls.useDhcp, &QCheckBox::toggled, this, &CTabIpSetting::OnUseDhcpClicked);
     NameFieldsForScreenReaders();
@@ -105,61 +97,30 @@ CTabIpSetting::CTabIpSetting(QWidget* parent)
     hide();
 }
 
-bool CTabIpSetting::BuildNetworkFrame()
-{
-    std::array<QString, kOctetFieldCount> texts;
-    OctetTexts views;
-    for (std::size_t i = 0; i < kOctetFieldCount; ++i) {
-        texts[i] = controls.octets[i]->text();
-        views[i] = View(texts[i]);
-    }
-    const NetworkFrameResult result = MakeNetworkFrame(controls.useDhcp->isChecked(), views);
-    if (!result.ok()) {
-        MessageBox::Show(tr(kOctetRangeMessage));
-        controls.octets[static_cast<std::size_t>(result.badFieldIndex)]->setFocus();
-        return false;
-    }
-    const std::size_t length = std::min(result.frame.size(), frameBuffer.size());
-    std::copy_n(result.frame.begin(), length, frameBuffer.begin());
-    frameLength = static_cast<std::int32_t>(length);
-    return true;
-}
-
 bool CTabIpSetting::PreTranslateMessage(QObject* target, QKeyEvent* event)
 {
-    if (IsFieldKey(*event)) {
-        if (DigitLineEdit* next = NextField()) {
-            MoveOnTo(*next);
-            return true;
-        }
-        if (IsEnter(*event))
-            return true;
-    }
-    if (!CarriesCharacter(*event) || !CharacterCompletesOctet())
+    const auto pressed = behaviour.OnKeyDown(PageKeyOf(*event));
+    if (pressed.moveTo)
+        MoveOnTo(*pressed.moveTo);
+    if (pressed.consumed || !CarriesCharacter(*event))
+        return pressed.consumed;
+    const auto typed = behaviour.OnCharacter(event->text().front().unicode(), WidgetControls{this});
+    if (!typed.moveTo)
         return false;
-    // The control gets the key before the focus leaves it, as on Windows,
-    // where the key-down comes before the character: a check box pressed
-    // by Space is then released by the move instead of staying down.
+    // The control gets the character before the focus leaves it, as on
+    // Windows, where the key-down comes before the character: a check box
+    // pressed by Space is then released by the move instead of staying down.
     DeliverNow(target, event);
-    MoveOnTo(*NextField());
+    MoveOnTo(*typed.moveTo);
     return true;
-}
-
-void CTabIpSetting::FocusInside()
-{
-    DigitLineEdit* field = Field(focusedFieldId);
-    if (field && field->isEnabled())
-        field->setFocus(Qt::ShortcutFocusReason);
-    else
-        controls.useDhcp->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool CTabIpSetting::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (const auto id = FieldId(watched))
-            OnFieldSetFocus(*id);
+        if (const int id = FieldId(watched); id != IDC_STATIC)
+            behaviour.OnFieldSetFocus(id);
         return false;
     case QEvent::KeyPress:
         return !delivering && PreTranslateMessage(watched, static_cast<QKeyEvent*>(event));
@@ -171,71 +132,62 @@ bool CTabIpSetting::eventFilter(QObject* watched, QEvent* event)
 void CTabIpSetting::OnInitDialog()
 {
     for (DigitLineEdit* field : controls.octets)
-        field->setMaxLength(kOctetLength);
-    // A hidden child panel gets no default focus to name the first field.
-    focusedFieldId = IDC_IP_1;
-}
-
-void CTabIpSetting::OnFieldSetFocus(unsigned id)
-{
-    focusedFieldId = id;
+        field->setMaxLength(static_cast<int>(kMostOctetDigits));
 }
 
 void CTabIpSetting::OnUseDhcpClicked()
 {
-    const bool enabled = !controls.useDhcp->isChecked();
+    const bool enabled = behaviour.OnUseDhcpClicked(controls.useDhcp->isChecked());
     for (DigitLineEdit* field : controls.octets)
         field->setEnabled(enabled);
+}
+
+void CTabIpSetting::OnPaste(DigitLineEdit& field, const QString& text)
+{
+    const PasteOutcome outcome = DecideOctetPaste(FieldId(&field), EditOf(field), View(text));
+    switch (outcome.kind) {
+    case PasteOutcome::Kind::Insert:
+        field.insert(FromView(outcome.insertText));
+        break;
+    case PasteOutcome::Kind::FillRow:
+        for (std::size_t i = 0; i < outcome.rowTexts.size(); ++i)
+            Field(outcome.firstFieldOfRow + static_cast<int>(i))->setText(FromView(outcome.rowTexts[i]));
+        break;
+    case PasteOutcome::Kind::Refuse:
+        MessageBox::Show(Translated(*outcome.message));
+        field.setFocus();
+        break;
+    }
 }
 
 void CTabIpSetting::NameFieldsForScreenReaders()
 {
     const QString rows[] = {tr("IP address"), tr("netmask"), tr("GW address")};
     for (std::size_t i = 0; i < controls.octets.size(); ++i) {
-        const QString row = rows[i / kFieldsPerRow];
-        controls.octets[i]->setAccessibleName(tr("%1, octet %2").arg(row).arg(i % kFieldsPerRow + 1));
+        const QString row = rows[i / kOctetsPerAddress];
+        controls.octets[i]->setAccessibleName(tr("%1, octet %2").arg(row).arg(i % kOctetsPerAddress + 1));
         controls.octets[i]->setAccessibleDescription(tr("0 to 255"));
     }
 }
 
-DigitLineEdit* CTabIpSetting::Field(std::uint32_t id) const
+DigitLineEdit* CTabIpSetting::Field(int id) const
 {
-    if (id < kFirstFieldId || id > kLastFieldId)
-        return nullptr;
-    return controls.octets[id - kFirstFieldId];
+    return controls.octets.at(static_cast<std::size_t>(id - IDC_IP_1));
 }
 
-std::optional<std::uint32_t> CTabIpSetting::FieldId(const QObject* control) const
+int CTabIpSetting::FieldId(const QObject* control) const
 {
     const auto& octets = controls.octets;
     const auto found = std::find(octets.begin(), octets.end(), control);
-    if (found == octets.end())
-        return std::nullopt;
-    return kFirstFieldId + static_cast<std::uint32_t>(found - octets.begin());
+    return found == octets.end() ? IDC_STATIC : IDC_IP_1 + static_cast<int>(found - octets.begin());
 }
 
-// The fields form a cycle; an id past the last names no field.
-DigitLineEdit* CTabIpSetting::NextField() const
+// Selecting the whole text lets the next key replace it.
+void CTabIpSetting::MoveOnTo(int id)
 {
-    if (focusedFieldId > kLastFieldId)
-        return nullptr;
-    return Field(focusedFieldId == kLastFieldId ? kFirstFieldId : focusedFieldId + 1);
-}
-
-// The field being filled holds two characters and only a caret, so the
-// character on its way is the octet's last.
-bool CTabIpSetting::CharacterCompletesOctet() const
-{
-    const DigitLineEdit* field = Field(focusedFieldId);
-    return field && !field->hasSelectedText() && field->text().size() == 2 && NextField();
-}
-
-// Selecting the whole text lets the next key replace it. A disabled field
-// does not take the focus.
-void CTabIpSetting::MoveOnTo(DigitLineEdit& field)
-{
-    field.setFocus();
-    field.selectAll();
+    DigitLineEdit* field = Field(id);
+    field->setFocus();
+    field->selectAll();
 }
 
 void CTabIpSetting::DeliverNow(QObject* target, QKeyEvent* event)

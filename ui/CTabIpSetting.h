@@ -1,15 +1,14 @@
-// The IP settings page: "Use DHCP" and the twelve octet fields. While the
-// user types, the page moves the focus from octet to octet; for "Set" it
-// turns its contents into the network frame or names the bad field.
+// The IP settings page: "Use DHCP" and the twelve octet fields. It hosts
+// the page's behaviour: it hands it the keys, focus changes, clicks and
+// pastes of its controls and carries out what it decides.
 #pragma once
 
+#include "behaviour/IpSettingBehaviour.h"
 #include "protocol/NetworkSettings.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <optional>
 
 namespace zel {
 class DialogControls;
@@ -34,22 +33,11 @@ public:
     // Builds the page hidden; its owner lays it out and shows it.
     explicit CTabIpSetting(QWidget* parent = nullptr);
 
-    // True with the DHCP or static-address frame in frameBuffer. False after
-    // telling the user about the first bad field and focusing it; the
-    // previous frame is kept then.
-    bool BuildNetworkFrame();
-
     // Sees each key pressed on one of the page's controls (target) before
     // the control and the main window do; true when the page consumed it.
     bool PreTranslateMessage(QObject* target, QKeyEvent* event);
 
-    // Focus from outside the page: the field that last had it (the first
-    // one at start), or "Use DHCP" while the fields are disabled.
-    void FocusInside();
-
-    std::array<std::uint8_t, 1024> frameBuffer{};
-    std::int32_t frameLength = 0; // valid only after a successful build
-    std::uint32_t focusedFieldId = 0;
+    zel::IpSettingBehaviour behaviour;
     const Controls controls;
 
 protected:
@@ -57,15 +45,13 @@ protected:
 
 private:
     void OnInitDialog();
-    void OnFieldSetFocus(unsigned id);
     void OnUseDhcpClicked();
+    void OnPaste(zel::DigitLineEdit& field, const QString& text);
 
     void NameFieldsForScreenReaders();
-    zel::DigitLineEdit* Field(std::uint32_t id) const;
-    std::optional<std::uint32_t> FieldId(const QObject* control) const;
-    zel::DigitLineEdit* NextField() const;
-    bool CharacterCompletesOctet() const;
-    void MoveOnTo(zel::DigitLineEdit& field);
+    zel::DigitLineEdit* Field(int id) const;
+    int FieldId(const QObject* control) const;
+    void MoveOnTo(int id);
     void DeliverNow(QObject* target, QKeyEvent* event);
 
     bool delivering = false;

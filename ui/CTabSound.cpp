@@ -1,19 +1,17 @@
 #include "ui/CTabSound.h"
 
 #include "ui/DialogBuilder.h"
+#include "ui/PageKeyOf.h"
 
-#include "protocol/CommandFrames.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include <algorithm>
-
-using zel::CommandFrame;
 using zel::DialogBuilder;
 using zel::DialogControls;
+using zel::PageKeyOf;
 using zel::TabSoundTemplate;
 
 CTabSound::Controls::Controls(const DialogControls& built)
@@ -26,7 +24,6 @@ CTabSound::Controls::Controls(const DialogControls& built)
 // them checked.
 CTabSound::CTabSound(QWidget* parent)
     : QWidget(parent)
-    , frameLength(kFrameSize)
     , controls(DialogBuilder::Build(*this, TabSoundTemplate()))
 {
     controls.buzzer->installEventFilter(this);
@@ -35,31 +32,9 @@ CTabSound::CTabSound(QWidget* parent)
     hide();
 }
 
-void CTabSound::BuildSoundFrame()
-{
-    const CommandFrame frame = MakeOutputTypeFrame(controls.buzzer->isChecked());
-    std::copy_n(frame.begin(), std::min(frame.size(), soundFrame.size()), soundFrame.begin());
-}
-
-void CTabSound::FocusInside()
-{
-    (controls.buzzer->isChecked() ? controls.buzzer : controls.sound)->setFocus(Qt::ShortcutFocusReason);
-}
-
-// Enter and Escape on a radio button stay on the page: they neither press
-// the main window's default button nor close the main window.
 bool CTabSound::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return false;
-    }
+    return event->type() == QEvent::KeyPress && behaviour.Consumes(PageKeyOf(*static_cast<QKeyEvent*>(event)));
 }
 
 void CTabSound::OnInitDialog()

@@ -1,11 +1,10 @@
-// The Sound page: the printer's acoustic output type, "Buzzer" or "Sound",
-// and the output-type frame of that choice for "Set".
+// The Sound page: the printer's acoustic output type, "Buzzer" or "Sound".
+// The main window reads the choice for "Set" (SoundBehaviour).
 #pragma once
 
-#include <QWidget>
+#include "behaviour/SoundBehaviour.h"
 
-#include <array>
-#include <cstdint>
+#include <QWidget>
 
 namespace zel {
 class DialogControls;
@@ -17,8 +16,6 @@ class CTabSound : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr std::size_t kFrameSize = 7;
-
     // The template's controls that have an id.
     struct Controls {
         explicit Controls(const zel::DialogControls& built);
@@ -30,15 +27,7 @@ public:
     // shows it.
     explicit CTabSound(QWidget* parent = nullptr);
 
-    // Writes the output-type frame into soundFrame: the buzzer exactly when
-    // "Buzzer" is checked. The first frameLength bytes are the frame.
-    void BuildSoundFrame();
-
-    // Focus from outside the page: the chosen radio button.
-    void FocusInside();
-
-    std::array<std::uint8_t, kFrameSize> soundFrame{};
-    std::int32_t frameLength;
+    const zel::SoundBehaviour behaviour{};
     const Controls controls;
 
 protected:

@@ -7,6 +7,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/SendOutcomeText.h"
 #include "ui/TabControl.h"
+#include "ui/TranslatedText.h"
 
 #include "output/CPrintOut.h"
 #include "res/DialogTemplates.h"
@@ -21,9 +22,9 @@
 #include <QShortcut>
 #include <QTabBar>
 
-#include <array>
 
 using zel::CommandFrame;
+using zel::Decision;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
@@ -31,23 +32,21 @@ using zel::FailureCause;
 using zel::KindOf;
 using zel::MainTemplate;
 using zel::MessageBox;
+using zel::PageEntry;
+using zel::PageId;
+using zel::Pages;
 using zel::PausedQueueText;
 using zel::ProgramIcon;
 using zel::SendResult;
 using zel::TabControl;
+using zel::Translated;
+using zel::WidgetControls;
 
 namespace {
 
 // How much smaller than the tab control each page is.
 constexpr int kPageWidthInset = 20;
 constexpr int kPageHeightInset = 40;
-
-// The first length bytes of a page's frame buffer.
-template <std::size_t size>
-CommandFrame FirstBytes(const std::array<std::uint8_t, size>& buffer, std::int32_t length)
-{
-    return CommandFrame(buffer.begin(), buffer.begin() + length);
-}
 
 } // namespace
 
@@ -65,6 +64,7 @@ CZelIpSettingDlg::Controls::Controls(const DialogControls& built)
 CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     : icon(ProgramIcon())
     , controls(DialogBuilder::Build(*this, MainTemplate()))
+    , behaviour(ipPage.behaviour, soundPage.behaviour)
     , sources(std::move(sources))
 {
     setWindowIcon(icon);
@@ -86,16 +86,17 @@ CZelIpSettingDlg::~CZelIpSettingDlg()
 
 void CZelIpSettingDlg::OnInitDialog()
 {
-    tabControl = controls.tab;
-    connect(tabControl, &TabControl::SelChange, this, &CZelIpSettingDlg::OnTabSelChange);
+    connect(controls.tab, &TabControl::SelChange, this, &CZelIpSettingDlg::OnTabSelChange);
 
     ipPage.setParent(this);
     soundPage.setParent(this);
-    tabControl->InsertItem(0, tr("IPSetting"));
-    tabControl->InsertItem(1, tr("Sound"));
+    int index = 0;
+    for (const PageEntry& page : Pages())
+        controls.tab->InsertItem(index++, Translated(page.title));
     // Once the tabs exist, their row's height is known.
     PlacePages();
-    ipPage.show();
+    // The first tab inserted is selected, without SelChange.
+    OnTabSelChange();
     controls.exit->setFocus();
 }
 
@@ -114,93 +115,52 @@ void CZelIpSettingDlg::AddKeyboardWays()
     pane->setKeys({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
 
-    lastPushButton = controls.exit;
-    focusWatch = connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*old*/, QWidget* now) { RememberPushButton(now); });
+    // Where F6 and Ctrl+Tab lead back to out of a page.
+    focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (isAncestorOf(now))
+            behaviour.OnFocusChanged(DialogControls::IdOf(now));
+    });
 }
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
-    tabControl->TabBar()->setAccessibleName(tr("Printer settings"));
-    ipPage.setAccessibleName(tabControl->TabBar()->tabText(0));
-    soundPage.setAccessibleName(tabControl->TabBar()->tabText(1));
+    controls.tab->TabBar()->setAccessibleName(tr("Printer settings"));
+    for (const PageEntry& page : Pages())
+        PageWidget(page.page).setAccessibleName(Translated(page.title));
 }
 
 void CZelIpSettingDlg::SelectNextTab(bool forward)
 {
-    // The page about to be hidden must not leave the focus to chance.
-    if (FocusInPage())
-        FocusLastPushButton();
-    tabControl->SelectNext(forward);
+    const auto step = behaviour.OnNextTab(forward, FocusId());
+    if (step.focus)
+        FocusOn(*step.focus, Qt::ShortcutFocusReason);
+    controls.tab->SetCurSel(step.select);
 }
 
 void CZelIpSettingDlg::SwitchPane()
 {
-    if (FocusInPage()) {
-        FocusLastPushButton();
-        return;
-    }
-    switch (tabControl->GetCurSel()) {
-    case 0:
-        ipPage.FocusInside();
-        break;
-    case 1:
-        soundPage.FocusInside();
-        break;
-    default:
-        break;
-    }
-}
-
-bool CZelIpSettingDlg::FocusInPage() const
-{
-    const QWidget* focus = focusWidget();
-    return focus && (ipPage.isAncestorOf(focus) || soundPage.isAncestorOf(focus));
-}
-
-void CZelIpSettingDlg::FocusLastPushButton()
-{
-    (lastPushButton->isEnabled() ? lastPushButton : controls.exit)->setFocus(Qt::ShortcutFocusReason);
-}
-
-void CZelIpSettingDlg::RememberPushButton(QWidget* focus)
-{
-    for (QPushButton* button : {controls.exit, controls.setting, controls.set, controls.display}) {
-        if (focus == button)
-            lastPushButton = button;
-    }
+    if (const auto id = behaviour.OnSwitchPane(FocusId(), AllControls()))
+        FocusOn(*id, Qt::ShortcutFocusReason);
 }
 
 void CZelIpSettingDlg::PlacePages()
 {
-    const QRect display = tabControl->DisplayRect();
-    const QRect page(display.topLeft(),
-                     QSize(tabControl->width() - kPageWidthInset, tabControl->height() - kPageHeightInset));
-    ipPage.setGeometry(page);
-    soundPage.setGeometry(page);
-    DialogBuilder::KeepInside(ipPage);
-    DialogBuilder::KeepInside(soundPage);
+    const QRect display = controls.tab->DisplayRect();
+    const QRect rect(display.topLeft(),
+                     QSize(controls.tab->width() - kPageWidthInset, controls.tab->height() - kPageHeightInset));
+    for (const PageEntry& page : Pages()) {
+        PageWidget(page.page).setGeometry(rect);
+        DialogBuilder::KeepInside(PageWidget(page.page));
+    }
 }
 
 bool CZelIpSettingDlg::focusNextPrevChild(bool next)
 {
-    // The controls in template order. The Tab key stops at the push buttons
-    // alone: the tabs take the focus only when clicked, the pages never.
-    const std::array<QWidget*, 5> order{controls.exit, controls.setting, controls.set, tabControl, controls.display};
-    const int count = static_cast<int>(order.size());
-    int at = next ? -1 : 0;
-    for (int i = 0; i < count; ++i) {
-        if (order[i]->isAncestorOf(focusWidget()) || order[i] == focusWidget())
-            at = i;
-    }
-    for (int step = 1; step <= count; ++step) {
-        QWidget* control = order[((at + (next ? step : -step)) % count + count) % count];
-        if (control != tabControl && control->isEnabled()) {
-            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    const auto id = behaviour.NextInTabOrder(FocusId(), next);
+    if (!id)
+        return false;
+    FocusOn(*id, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)
@@ -245,10 +205,9 @@ void CZelIpSettingDlg::OnSettingClicked()
     CPortSettingDlg dialog(this, sources);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    destination.directToPort = dialog.directToPort;
-    destination.name = dialog.name.toStdString();
-    controls.outputType->setText(dialog.directToPort ? tr("Output directly to port") : tr("Output to printer driver"));
-    controls.outputName->setText(dialog.name);
+    const auto shown = behaviour.OnDestinationChosen(dialog.directToPort, dialog.name.toStdString());
+    controls.outputType->setText(Translated(shown.outputType));
+    controls.outputName->setText(QString::fromStdString(shown.name));
     // Heard with the button that changes it.
     controls.setting->setAccessibleDescription(
         tr("%1: %2").arg(controls.outputType->text(), controls.outputName->text()));
@@ -256,47 +215,36 @@ void CZelIpSettingDlg::OnSettingClicked()
 
 void CZelIpSettingDlg::OnSetClicked()
 {
-    if (!HasDestination())
-        return;
-    switch (tabControl->GetCurSel()) {
-    case 0:
-        // A bad field has been reported by the page itself.
-        if (ipPage.BuildNetworkFrame())
-            SendFrame(FirstBytes(ipPage.frameBuffer, ipPage.frameLength));
-        break;
-    case 1:
-        soundPage.BuildSoundFrame();
-        SendFrame(FirstBytes(soundPage.soundFrame, soundPage.frameLength));
-        break;
-    default:
-        break;
-    }
+    Carry(behaviour.OnSetClicked(AllControls()));
 }
 
 void CZelIpSettingDlg::OnDisplayClicked()
 {
-    const CommandFrame frame = MakeDisplayFrame();
-    if (!HasDestination())
-        return;
-    MessageBox::Show(tr("The network information is output to the 7-segment of the Braille printer.\n"
-                        "Please check the 7-segment display."));
-    SendFrame(frame);
-}
-
-bool CZelIpSettingDlg::HasDestination()
-{
-    if (!destination.name.empty())
-        return true;
-    MessageBox::Show(tr("Please select output destination."));
-    return false;
+    Carry(behaviour.OnDisplayClicked());
 }
 
 void CZelIpSettingDlg::OnTabSelChange()
 {
-    const int selected = tabControl->GetCurSel();
-    ipPage.setVisible(selected == 0);
-    soundPage.setVisible(selected == 1);
-    controls.display->setEnabled(selected == 0);
+    const auto view = behaviour.OnTabSelChange(controls.tab->GetCurSel());
+    for (const PageEntry& page : Pages())
+        PageWidget(page.page).setVisible(view.shown == page.page);
+    controls.display->setEnabled(view.displayEnabled);
+}
+
+void CZelIpSettingDlg::Carry(const Decision& decision)
+{
+    for (const zel::Text& message : decision.messages)
+        MessageBox::Show(Translated(message));
+    if (decision.focus)
+        FocusOn(*decision.focus, Qt::OtherFocusReason);
+    if (decision.frame)
+        SendFrame(*decision.frame);
+}
+
+void CZelIpSettingDlg::FocusOn(int id, Qt::FocusReason reason)
+{
+    if (QWidget* control = AllControls().Control(id))
+        control->setFocus(reason);
 }
 
 void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
@@ -304,10 +252,32 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
     // The send is synchronous and bounded by the writer's deadlines; say so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CPrintOut printOut;
+    const OutputDestination& destination = behaviour.destination;
     const SendResult result = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
     QApplication::restoreOverrideCursor();
     if (CPrintOut::ResultCode(result) != CPrintOut::kOk)
         MessageBox::Show({MessageBox::Kind::Warning, tr("failled"), FailureCause(result)});
     else if (result.queuePaused)
         MessageBox::Show({MessageBox::Kind::Information, PausedQueueText(result), {}});
+}
+
+QWidget& CZelIpSettingDlg::PageWidget(PageId page)
+{
+    switch (page) {
+    case PageId::IpSetting:
+        return ipPage;
+    case PageId::Sound:
+        return soundPage;
+    }
+    return ipPage;
+}
+
+WidgetControls CZelIpSettingDlg::AllControls() const
+{
+    return {this, &ipPage, &soundPage};
+}
+
+int CZelIpSettingDlg::FocusId() const
+{
+    return DialogControls::IdOf(focusWidget());
 }

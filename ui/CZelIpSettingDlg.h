@@ -1,14 +1,15 @@
 // The main window: shows the output destination, holds the IP settings and
 // Sound pages under a row of tabs, and carries every command from the user
-// to the printer through CPrintOut.
+// to the printer through CPrintOut. It hosts the window's behaviour: Qt's
+// events become its calls, and what it decides is done here.
 #pragma once
 
 #include "ui/CTabIpSetting.h"
 #include "ui/CTabSound.h"
 #include "ui/DestinationSources.h"
+#include "ui/WidgetControls.h"
 
-#include "output/OutputDestination.h"
-#include "protocol/CommandFrames.h"
+#include "behaviour/MainWindowBehaviour.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -42,11 +43,11 @@ public:
     ~CZelIpSettingDlg() override;
 
     QIcon icon;
-    OutputDestination destination;
-    zel::TabControl* tabControl = nullptr;
     CTabIpSetting ipPage;
     CTabSound soundPage;
     const Controls controls;
+    // Holds the destination, and the decisions of the commands and keys.
+    zel::MainWindowBehaviour behaviour;
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -60,22 +61,23 @@ private:
     void OnSettingClicked();
     void OnSetClicked();
     void OnDisplayClicked();
-    // True when a destination is chosen; otherwise tells the user so.
-    bool HasDestination();
     void OnTabSelChange();
+
+    // Shows the messages, moves the focus and sends the frame decided.
+    void Carry(const zel::Decision& decision);
+    void FocusOn(int id, Qt::FocusReason reason);
     void SendFrame(const zel::CommandFrame& frame);
+    QWidget& PageWidget(zel::PageId page);
+    // The window's controls and its pages', by id.
+    zel::WidgetControls AllControls() const;
+    int FocusId() const;
 
     void AddKeyboardWays();
     void NameForScreenReaders();
     void SelectNextTab(bool forward);
     // F6 and Shift+F6: into the current page, or back out of it.
     void SwitchPane();
-    bool FocusInPage() const;
-    void FocusLastPushButton();
-    void RememberPushButton(QWidget* focus);
 
     zel::DestinationSources sources;
-    // Where the focus goes back to out of a page.
-    QPushButton* lastPushButton = nullptr;
     QMetaObject::Connection focusWatch;
 };

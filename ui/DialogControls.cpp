@@ -23,20 +23,41 @@ void DialogControls::Tag(QWidget& control, int id)
     control.setProperty(kIdProperty, id);
 }
 
+int DialogControls::IdOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant id = widget->property(kIdProperty);
+        if (id.isValid())
+            return id.toInt();
+    }
+    return IDC_STATIC;
+}
+
+QWidget* DialogControls::Lookup(const QWidget& window, int id)
+{
+    const QList<QWidget*> found = Tagged(window, id);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
 QWidget* DialogControls::Find(int id) const
 {
-    QWidget* found = nullptr;
-    int count = 0;
+    const QList<QWidget*> found = Tagged(window, id);
+    if (found.size() != 1)
+        throw std::logic_error("window template " + std::to_string(templateId) + " has " +
+                               std::to_string(found.size()) + " controls with id " + std::to_string(id) + ", not one");
+    return found.front();
+}
+
+QList<QWidget*> DialogControls::Tagged(const QWidget& window, int id)
+{
+    QList<QWidget*> found;
+    if (id == IDC_STATIC)
+        return found;
     const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        if (id != IDC_STATIC && child->property(kIdProperty).toInt() == id) {
-            found = child;
-            ++count;
-        }
+        if (child->property(kIdProperty).toInt() == id)
+            found.append(child);
     }
-    if (count != 1)
-        throw std::logic_error("window template " + std::to_string(templateId) + " has " + std::to_string(count) +
-                               " controls with id " + std::to_string(id) + ", not one");
     return found;
 }
 

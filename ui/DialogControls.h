@@ -14,6 +14,13 @@ public:
     // Marks control as the window's control with that id.
     static void Tag(QWidget& control, int id);
 
+    // The id of the tagged control that is widget or holds it (a tab row
+    // inside its tab control); IDC_STATIC for none.
+    static int IdOf(const QWidget* widget);
+
+    // The control tagged with id among window's own; null when none.
+    static QWidget* Lookup(const QWidget& window, int id);
+
     // The one control tagged with id, as a Widget. Throws std::logic_error
     // naming the template, the id and both types when the template has no
     // such control or it is of another kind: a fault in the program, which
@@ -30,6 +37,8 @@ public:
 private:
     // The one control tagged with id; throws when there is none or more.
     QWidget* Find(int id) const;
+    // Every control among window's own tagged with id.
+    static QList<QWidget*> Tagged(const QWidget& window, int id);
     [[noreturn]] void FailWrongKind(int id, const QWidget& control, const char* wanted) const;
 
     const QWidget& window;

@@ -1,5 +1,8 @@
 // A line edit that refuses typed characters other than digits, as a
-// number field does, while text pasted into it is kept as it is.
+// number field does. Text pasted into it (keys, its menu, the middle
+// mouse button, a drop) is not inserted by the field itself: it is handed
+// to whoever decides what a paste does (PasteRequested), so that nothing
+// is cut to fit the field.
 #pragma once
 
 #include <QLineEdit>
@@ -12,8 +15,14 @@ class DigitLineEdit : public QLineEdit {
 public:
     explicit DigitLineEdit(QWidget* parent = nullptr);
 
+signals:
+    void PasteRequested(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 } // namespace zel

@@ -46,4 +46,9 @@ QString PausedQueueText(const SendResult& result)
     return QString::fromStdString(TranslateAndFill(PausedQueueNotice(result)));
 }
 
+QString ListFailureText(const DestinationList& list)
+{
+    return QString::fromStdString(ExplainListFailure(list, TranslateAndFill).text);
+}
+
 } // namespace zel

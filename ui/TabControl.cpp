@@ -34,11 +34,9 @@ int TabControl::GetCurSel() const
     return bar->currentIndex();
 }
 
-void TabControl::SelectNext(bool forward)
+void TabControl::SetCurSel(int index)
 {
-    const int count = bar->count();
-    if (count > 0)
-        bar->setCurrentIndex((bar->currentIndex() + (forward ? 1 : count - 1)) % count);
+    bar->setCurrentIndex(index);
 }
 
 QRect TabControl::DisplayRect() const

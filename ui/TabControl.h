@@ -21,9 +21,8 @@ public:
     // The selected tab, or -1 when there is none.
     int GetCurSel() const;
 
-    // Selects the next tab (or the previous one), round the row, as a
-    // click on it would.
-    void SelectNext(bool forward);
+    // Selects the tab of index as a click on it would.
+    void SetCurSel(int index);
 
     // The area below the row of tabs, in the parent's coordinates.
     QRect DisplayRect() const;

@@ -77,6 +77,31 @@ TEST(OctetValue, AnyOtherTextIsNoOctet)
     }
 }
 
+TEST(SplitAddress, FourPartsBetweenDotsAreAnAddressWhateverTheyHold)
+{
+    const struct {
+        const char16_t* address;
+        AddressTexts parts;
+    } cases[] = {
+        {u"192.168.0.10", {u"192", u"168", u"0", u"10"}},
+        {u"1.2.3.", {u"1", u"2", u"3", u""}},
+        {u"...", {u"", u"", u"", u""}},
+        {u"a.1000.-1.7 ", {u"a", u"1000", u"-1", u"7 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.address));
+        EXPECT_EQ(SplitAddress(c.address), std::optional<AddressTexts>(c.parts));
+    }
+}
+
+TEST(SplitAddress, AnyOtherNumberOfPartsIsNoAddress)
+{
+    for (const char16_t* address : {u"", u"192", u"192.168.0", u"1.2.3.4.5", u"1.2.3.4.", u"192.168.0.10/24."}) {
+        SCOPED_TRACE(Printable(address));
+        EXPECT_EQ(SplitAddress(address), std::nullopt);
+    }
+}
+
 TEST(MakeNetworkFrame, DhcpIgnoresTheFields)
 {
     for (const char16_t* text : {u"", u"999", u"-1", u"x"}) {

@@ -1,6 +1,7 @@
 // The windows as a screen reader reads them through Qt's accessibility
 // interfaces: roles, names, caption relations, values and descriptions, and
 // every action it can invoke doing what a click does.
+#include "tests/ui/ListedSources.h"
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/NextModal.h"
@@ -35,12 +36,6 @@
 namespace zel::test {
 
 namespace {
-
-DestinationSources Sources()
-{
-    return {[] { return DestinationList{true, {"/dev/ttyS0", "/dev/ttyUSB0"}, {}}; },
-            [] { return DestinationList{true, {"Office", "Zel"}, {}}; }};
-}
 
 QAccessibleInterface* Accessible(QObject* object)
 {
@@ -101,7 +96,7 @@ protected:
 
     CZelIpSettingDlg& Window() { return main.window; }
 
-    MainWindowDriver main{Sources()};
+    MainWindowDriver main{TwoOfEach()};
 };
 
 TEST_F(AccessibilityTest, MainWindowAndPagesHaveRolesNamesAndCaptions)
@@ -153,7 +148,7 @@ TEST_F(AccessibilityTest, SettingDescribesTheChosenDestination)
 
 TEST_F(AccessibilityTest, PortListsKeepTheirCaptionAsNameWithTheChoiceAsValue)
 {
-    PortSettingDlgDriver port(Sources());
+    PortSettingDlgDriver port(TwoOfEach());
     ASSERT_TRUE(port.Open());
     const auto& c = port.controls;
     ExpectReadable(port.dialog, {{c.portList, c.directPort}, {c.printerList, c.printerDriver}});
@@ -208,7 +203,7 @@ protected:
     void Restart()
     {
         driver.reset();
-        driver = std::make_unique<MainWindowDriver>(Sources());
+        driver = std::make_unique<MainWindowDriver>(TwoOfEach());
         ASSERT_TRUE(driver->Open());
     }
 
@@ -370,14 +365,14 @@ TEST(PortSettingActionTest, EveryActionOfItsButtonsDoesWhatAClickDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList names = [&] {
-            PortSettingDlgDriver d(Sources());
+            PortSettingDlgDriver d(TwoOfEach());
             EXPECT_TRUE(d.Open());
             return Accessible(c.prepare(d))->actionInterface()->actionNames();
         }();
         ASSERT_FALSE(names.isEmpty());
         for (const QString& name : names) {
             SCOPED_TRACE(name.toStdString());
-            PortSettingDlgDriver d(Sources());
+            PortSettingDlgDriver d(TwoOfEach());
             ASSERT_TRUE(d.Open());
             QWidget* control = c.prepare(d);
             DoAction(control, -1, name);
@@ -386,7 +381,7 @@ TEST(PortSettingActionTest, EveryActionOfItsButtonsDoesWhatAClickDoes)
             else
                 c.expect(d);
         }
-        PortSettingDlgDriver d(Sources());
+        PortSettingDlgDriver d(TwoOfEach());
         ASSERT_TRUE(d.Open());
         Click(c.prepare(d));
         c.expect(d);

@@ -198,16 +198,20 @@ TEST(SortedComboBox, SortsWhateverTheOrderAndSelectsNothing)
     EXPECT_EQ(list.currentText(), "beta");
 }
 
-TEST(DigitLineEdit, RefusesTypedNonDigitsButKeepsPastedText)
+// What a paste does is its page's decision, never cut by the field itself.
+TEST(DigitLineEdit, RefusesTypedNonDigitsAndHandsPastedTextOnWhole)
 {
     DigitLineEdit edit;
     QTest::keyClicks(&edit, "1a2.");
     EXPECT_EQ(edit.text(), "12");
 
     edit.clear();
-    QApplication::clipboard()->setText("x-9");
+    QSignalSpy pastes(&edit, &DigitLineEdit::PasteRequested);
+    QApplication::clipboard()->setText("x-9000");
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), "x-9");
+    EXPECT_EQ(edit.text(), "");
+    ASSERT_EQ(pastes.count(), 1);
+    EXPECT_EQ(pastes.at(0).at(0).toString(), "x-9000");
 }
 
 TEST(TabControl, ReportsOnlyTheUsersSelectionChanges)

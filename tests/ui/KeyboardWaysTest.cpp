@@ -2,6 +2,7 @@
 // switching, F6 into and out of the pages, mnemonics, arrows on the Sound
 // page, and the sound of OK with nothing chosen.
 #include "tests/ui/KeyInput.h"
+#include "tests/ui/ListedSources.h"
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/OctetField.h"
@@ -28,12 +29,6 @@ namespace zel::test {
 
 namespace {
 
-DestinationSources Sources()
-{
-    return {[] { return DestinationList{true, {"/dev/ttyS0", "/dev/ttyUSB0"}, {}}; },
-            [] { return DestinationList{true, {"Office", "Zel"}, {}}; }};
-}
-
 QWidget* Focus()
 {
     return QApplication::focusWidget();
@@ -53,7 +48,7 @@ public:
     void Restart()
     {
         driver.reset();
-        driver = std::make_unique<MainWindowDriver>(Sources());
+        driver = std::make_unique<MainWindowDriver>(TwoOfEach());
         ASSERT_TRUE(driver->Open());
     }
 
@@ -219,7 +214,7 @@ class PortSettingKeysTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(driver.Open()); }
 
-    PortSettingDlgDriver driver{Sources()};
+    PortSettingDlgDriver driver{TwoOfEach()};
 };
 
 TEST_F(PortSettingKeysTest, MnemonicsCheckTheirButtonAndFocusItsList)

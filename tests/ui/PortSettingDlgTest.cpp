@@ -1,3 +1,4 @@
+#include "tests/ui/ListedSources.h"
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/PortSettingDlgDriver.h"
 #include "tests/ui/WindowWaits.h"
@@ -8,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,24 +23,9 @@ namespace zel::test {
 
 namespace {
 
-DestinationList Listed(std::vector<std::string> names)
-{
-    return {true, std::move(names), {}};
-}
-
-SendFailure ListFailure(const char* words)
-{
-    return {.step = SendStep::ListPrinters, .cause = SendCause::ListFailed, .platformText = words};
-}
-
 DestinationList Failed()
 {
-    return {false, {}, ListFailure("the print server did not answer")};
-}
-
-DestinationSources Sources(DestinationList ports, DestinationList printers)
-{
-    return {[ports] { return ports; }, [printers] { return printers; }};
+    return NotListed(DestinationKind::PrinterQueue, "the print server did not answer");
 }
 
 // Deliberately out of order: the lists must sort them.
@@ -67,9 +54,9 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         {"no ports", Listed({}), kPrinters, false, {}, kSortedPrinters},
         {"ports failing", Failed(), kPrinters, false, {}, kSortedPrinters},
         {"both failing", Failed(), Failed(), false, {}, {}},
-        {"ports found in part", {false, {"/dev/ttyS1", "/dev/lp0"}, ListFailure("cannot list /dev/usb")}, kPrinters, true,
+        {"ports found in part", NotListed(DestinationKind::Port, "cannot list /dev/usb", {"/dev/ttyS1", "/dev/lp0"}), kPrinters, true,
          {"/dev/lp0", "/dev/ttyS1"}, kSortedPrinters},
-        {"printers found in part", kPorts, {false, {"braille"}, ListFailure("the print server stopped answering")}, true,
+        {"printers found in part", kPorts, NotListed(DestinationKind::PrinterQueue, "the print server stopped answering", {"braille"}), true,
          kSortedPorts, {"braille"}},
     };
     for (const OpeningCase& c : cases) {
@@ -87,6 +74,48 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         EXPECT_EQ(driver.controls.portList->currentIndex(), -1);
         EXPECT_EQ(driver.controls.printerList->currentIndex(), -1);
         EXPECT_EQ(QApplication::focusWidget(), driver.controls.ok);
+    }
+}
+
+// In zelctl list's words, read with the list by a screen reader and shown
+// under the buttons.
+TEST(PortSettingDlg, AListThatCouldNotBeReadSaysWhy)
+{
+    const QString portsFailed = "Cannot read the list of ports (udev finds no devices at all).";
+    const QString printersFailed = "Cannot read the list of printers (the print server did not answer).";
+    const struct {
+        const char* what;
+        DestinationList ports;
+        DestinationList printers;
+        QString portWhy;
+        QString printerWhy;
+    } cases[] = {
+        {"both read", kPorts, kPrinters, "", ""},
+        {"ports failed", NotListed(DestinationKind::Port, "udev finds no devices at all"), kPrinters, portsFailed, ""},
+        {"printers failed", kPorts, Failed(), "", printersFailed},
+        {"both failed", NotListed(DestinationKind::Port, "udev finds no devices at all", {"/dev/ttyS1"}), Failed(), portsFailed,
+         printersFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PortSettingDlgDriver driver(Sources(c.ports, c.printers));
+        ASSERT_TRUE(driver.Open());
+        const auto* line = driver.dialog.findChild<QLabel*>("notListed");
+        ASSERT_NE(line, nullptr);
+
+        EXPECT_EQ(driver.controls.portList->accessibleDescription(), c.portWhy);
+        EXPECT_EQ(driver.controls.printerList->accessibleDescription(), c.printerWhy);
+        QStringList said;
+        for (const QString& why : {c.portWhy, c.printerWhy}) {
+            if (!why.isEmpty())
+                said << why;
+        }
+        EXPECT_EQ(line->isVisible(), !said.isEmpty());
+        if (said.isEmpty())
+            continue;
+        EXPECT_EQ(line->text(), said.join('\n'));
+        EXPECT_TRUE(driver.dialog.rect().contains(line->geometry())) << "the dialog grows to hold it";
+        EXPECT_GT(line->y(), driver.controls.ok->geometry().bottom());
     }
 }
 

@@ -6,6 +6,8 @@
 #include "ui/CTabIpSetting.h"
 #include "ui/DigitLineEdit.h"
 #include "ui/MessageBox.h"
+#include "ui/TranslatedText.h"
+#include "ui/WidgetControls.h"
 
 #include "protocol/CommandFrames.h"
 #include "res/ResourceIds.h"
@@ -13,8 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +49,6 @@ protected:
         PageTest::SetUp();
         MessageBox::SetHook([this](const MessageBox::Message& message) {
             messages << message.text;
-            focusDuringMessage = QApplication::focusWidget();
         });
     }
 
@@ -64,15 +68,16 @@ protected:
         PressWithTextOn(dialog, key, text, modifiers);
     }
 
+    Decision Build() const { return page->behaviour.BuildNetworkFrame(WidgetControls{page}); }
+
     QStringList messages;
-    QWidget* focusDuringMessage = nullptr;
 };
 
 TEST_F(TabIpSettingTest, StartsWithEmptyEnabledFieldsOfThreeCharactersAtMostInFieldOrder)
 {
     const char* names[] = {"IDC_IP_1",   "IDC_IP_2",   "IDC_IP_3",   "IDC_IP_4", "IDC_MASK_1", "IDC_MASK_2",
                            "IDC_MASK_3", "IDC_MASK_4", "IDC_GW_1",   "IDC_GW_2", "IDC_GW_3",   "IDC_GW_4"};
-    EXPECT_EQ(page->focusedFieldId, static_cast<std::uint32_t>(IDC_IP_1));
+    EXPECT_EQ(page->behaviour.focusedFieldId, IDC_IP_1);
     EXPECT_EQ(UseDhcp()->objectName(), "IDC_USE_DHCP");
     EXPECT_FALSE(UseDhcp()->isChecked());
     for (std::size_t i = 0; i < page->controls.octets.size(); ++i) {
@@ -94,7 +99,7 @@ TEST_F(TabIpSettingTest, ThirdDigitStaysInItsFieldWhileTheFocusWaitsInTheNext)
     EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
     EXPECT_EQ(Focus(), Field(IDC_IP_2));
     EXPECT_EQ(Field(IDC_IP_2)->selectedText(), "55");
-    EXPECT_EQ(page->focusedFieldId, static_cast<std::uint32_t>(IDC_IP_2));
+    EXPECT_EQ(page->behaviour.focusedFieldId, IDC_IP_2);
 }
 
 TEST_F(TabIpSettingTest, FullStopMovesOnAndIsEnteredNowhere)
@@ -229,7 +234,7 @@ TEST_F(TabIpSettingTest, WithoutANextFieldEnterIsStillConsumedAndTabPassesOn)
     QSignalSpy exitClicks(exitButton, &QPushButton::clicked);
     ClickAfterText(Field(IDC_IP_1));
     // No field has this id: the focus named no octet field.
-    page->focusedFieldId = IDC_USE_DHCP;
+    page->behaviour.focusedFieldId = IDC_USE_DHCP;
     Press(Qt::Key_Return);
     EXPECT_EQ(exitClicks.count(), 0);
     EXPECT_EQ(Focus(), Field(IDC_IP_1));
@@ -368,39 +373,31 @@ TEST_F(TabIpSettingTest, UseDhcpSwitchesAllTwelveFieldsAndKeepsTheirTexts)
     }
 }
 
+// The page's widgets as its behaviour reads them for "Set".
 TEST_F(TabIpSettingTest, UseDhcpBuildsTheDhcpFrameWhateverTheFieldsHold)
 {
-    const CommandFrame dhcp = MakeDhcpFrame();
     const FieldTexts empty{"", "", "", "", "", "", "", "", "", "", "", ""};
     const FieldTexts tooLarge{"999", "999", "999", "999", "999", "999", "999", "999", "999", "999", "999", "999"};
     Click(UseDhcp());
     for (const FieldTexts& texts : {empty, tooLarge}) {
         SCOPED_TRACE(texts[0]);
         Fill(texts);
-        page->frameBuffer.fill(0xEE);
-
-        ASSERT_TRUE(page->BuildNetworkFrame());
-        EXPECT_EQ(page->frameLength, 7);
-        EXPECT_TRUE(std::equal(dhcp.begin(), dhcp.end(), page->frameBuffer.begin()));
+        EXPECT_EQ(Build().frame, MakeDhcpFrame());
     }
-    EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(TabIpSettingTest, TwelveValidOctetsReplaceAnEarlierFrameWithTheStaticAddressFrame)
+TEST_F(TabIpSettingTest, TwelveValidOctetsBuildTheStaticAddressFrame)
 {
     Click(UseDhcp());
-    ASSERT_TRUE(page->BuildNetworkFrame());
     Click(UseDhcp());
     Fill(kValidTexts);
 
-    ASSERT_TRUE(page->BuildNetworkFrame());
-    const CommandFrame expected = MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
-    EXPECT_EQ(page->frameLength, 22);
-    EXPECT_EQ(CommandFrame(page->frameBuffer.begin(), page->frameBuffer.begin() + 22), expected);
-    EXPECT_TRUE(messages.isEmpty());
+    const Decision decision = Build();
+    EXPECT_EQ(decision.frame, MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}));
+    EXPECT_TRUE(decision.messages.empty());
 }
 
-TEST_F(TabIpSettingTest, BadFieldIsReportedOnceThenFocusedAndTheEarlierFrameKept)
+TEST_F(TabIpSettingTest, TheFirstBadFieldIsNamedWithTheRangeMessageAndNoFrame)
 {
     struct Case {
         std::vector<std::pair<int, const char*>> changes;
@@ -411,40 +408,81 @@ TEST_F(TabIpSettingTest, BadFieldIsReportedOnceThenFocusedAndTheEarlierFrameKept
         {{{IDC_IP_1, "256"}}, IDC_IP_1},
         {{{IDC_GW_4, "-1"}}, IDC_GW_4},
     };
-    Click(UseDhcp());
-    ASSERT_TRUE(page->BuildNetworkFrame());
-    const CommandFrame dhcp = MakeDhcpFrame();
-    Click(UseDhcp());
     for (const Case& c : cases) {
         SCOPED_TRACE(Field(c.badId)->objectName().toStdString());
         Fill(kValidTexts);
         for (const auto& [id, text] : c.changes)
             Field(id)->setText(text);
-        Click(setButton);
-        messages.clear();
 
-        EXPECT_FALSE(page->BuildNetworkFrame());
-        EXPECT_EQ(messages, QStringList{"Please input range(0-255)"});
-        EXPECT_NE(focusDuringMessage, Field(c.badId));
-        EXPECT_EQ(Focus(), Field(c.badId));
-        EXPECT_FALSE(Field(c.badId)->hasSelectedText());
-        EXPECT_EQ(page->frameLength, 7);
-        EXPECT_TRUE(std::equal(dhcp.begin(), dhcp.end(), page->frameBuffer.begin()));
+        const Decision decision = Build();
+        ASSERT_EQ(decision.messages.size(), 1u);
+        EXPECT_EQ(Translated(decision.messages[0]), "Please input range(0-255)");
+        EXPECT_EQ(decision.focus, c.badId);
+        EXPECT_EQ(decision.frame, std::nullopt);
     }
 }
 
-TEST_F(TabIpSettingTest, PastedTextIsCutToThreeCharacters)
+// A paste is never cut to fit: what fits goes in whole, a whole address
+// fills its row, anything else is refused and the field keeps its text.
+TEST_F(TabIpSettingTest, PasteGoesInWholeFillsTheRowOrIsRefused)
 {
-    const std::pair<const char*, const char*> cases[] = {{"12345", "123"}, {"x-9z", "x-9"}, {"7", "7"}};
-    for (const auto& [pasted, kept] : cases) {
-        SCOPED_TRACE(pasted);
-        Field(IDC_IP_1)->clear();
-        ClickAfterText(Field(IDC_IP_1));
-        QApplication::clipboard()->setText(pasted);
+    struct Case {
+        const char* what;
+        int id;
+        const char* before;
+        QString pasted;
+        std::vector<std::pair<int, const char*>> after;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"digits that fit", IDC_IP_1, "", "7", {{IDC_IP_1, "7"}}, false},
+        {"text that fits, unfiltered", IDC_IP_1, "", "x-9", {{IDC_IP_1, "x-9"}}, false},
+        {"after the caret", IDC_IP_1, "1", "92", {{IDC_IP_1, "192"}}, false},
+        {"four digits", IDC_IP_2, "1", "1000", {{IDC_IP_2, "1"}}, true},
+        {"too long with the field's text", IDC_IP_2, "1", "000", {{IDC_IP_2, "1"}}, true},
+        {"long text starting with an octet", IDC_GW_1, "", QString("200") + QString(10000, 'x'), {{IDC_GW_1, ""}},
+         true},
+        {"address with a bad octet", IDC_MASK_1, "1", "255.255.255.256", {{IDC_MASK_1, "1"}, {IDC_MASK_2, ""}}, true},
+        {"whole address", IDC_MASK_3, "1", "255.255.255.0\n",
+         {{IDC_MASK_1, "255"}, {IDC_MASK_2, "255"}, {IDC_MASK_3, "255"}, {IDC_MASK_4, "0"}, {IDC_IP_1, ""}, {IDC_GW_1, ""}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewPage();
+        messages.clear();
+        Field(c.id)->setText(c.before);
+        ClickAfterText(Field(c.id));
+        QApplication::clipboard()->setText(c.pasted);
         Press(Qt::Key_V, Qt::ControlModifier);
 
-        EXPECT_EQ(Field(IDC_IP_1)->text(), kept);
+        for (const auto& [id, text] : c.after)
+            EXPECT_EQ(Field(id)->text(), text) << id;
+        EXPECT_EQ(messages, c.refused ? QStringList{"Please input range(0-255)"} : QStringList{});
+        EXPECT_EQ(Focus(), Field(c.id));
     }
+}
+
+TEST_F(TabIpSettingTest, PasteFromTheFieldsMenuIsDecidedAlike)
+{
+    ClickAfterText(Field(IDC_IP_1));
+    QApplication::clipboard()->setText("1000");
+    const QPoint centre = Field(IDC_IP_1)->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, Field(IDC_IP_1)->mapToGlobal(centre));
+    QApplication::sendEvent(Field(IDC_IP_1), &request);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                kWindowWaitMs));
+    const auto actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"));
+    });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "");
+    EXPECT_EQ(messages, QStringList{"Please input range(0-255)"});
 }
 
 TEST_F(TabIpSettingTest, FieldsHaveNamesAScreenReaderCanSpeak)

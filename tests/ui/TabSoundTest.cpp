@@ -2,6 +2,7 @@
 #include "tests/ui/PageTest.h"
 
 #include "ui/CTabSound.h"
+#include "ui/WidgetControls.h"
 
 #include "protocol/CommandFrames.h"
 
@@ -28,8 +29,7 @@ TEST_F(TabSoundTest, StartsWithBuzzerChosenAndASevenByteFrame)
     EXPECT_EQ(Sound()->objectName(), "IDC_SOUND");
     EXPECT_TRUE(Buzzer()->isChecked());
     EXPECT_FALSE(Sound()->isChecked());
-    EXPECT_EQ(page->frameLength, 7);
-    EXPECT_GE(page->soundFrame.size(), static_cast<std::size_t>(page->frameLength));
+    EXPECT_EQ(page->behaviour.BuildSoundFrame(WidgetControls{page}).size(), 7u);
 }
 
 TEST_F(TabSoundTest, ClickingARadioButtonChoosesItAndItsFrame)
@@ -51,14 +51,10 @@ TEST_F(TabSoundTest, ClickingARadioButtonChoosesItAndItsFrame)
         NewPage();
         for (const auto button : c.clicks)
             Click(page->controls.*button);
-        page->soundFrame.fill(0xEE);
-        page->BuildSoundFrame();
 
         EXPECT_EQ(Buzzer()->isChecked(), c.buzzer);
         EXPECT_EQ(Sound()->isChecked(), !c.buzzer);
-        EXPECT_EQ(page->frameLength, 7);
-        EXPECT_EQ(CommandFrame(page->soundFrame.begin(), page->soundFrame.begin() + page->frameLength),
-                  MakeOutputTypeFrame(c.buzzer));
+        EXPECT_EQ(page->behaviour.BuildSoundFrame(WidgetControls{page}), MakeOutputTypeFrame(c.buzzer));
     }
 }
 

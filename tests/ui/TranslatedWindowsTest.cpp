@@ -2,14 +2,17 @@
 // LANG=ja_JP.UTF-8 and LANG=de_DE.UTF-8. Every text a person can see or
 // hear is translated, and every text fits its control.
 #include "tests/ui/LayoutChecks.h"
+#include "tests/ui/ListedSources.h"
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/NextModal.h"
+#include "tests/ui/PortSettingDlgDriver.h"
 #include "tests/ui/QtPrinters.h"
 
 #include "ui/CAboutDlg.h"
 #include "ui/CPortSettingDlg.h"
 #include "ui/MessageBox.h"
 #include "ui/SendOutcomeText.h"
+#include "ui/SortedComboBox.h"
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
@@ -260,6 +263,31 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
                     ExpectTitleAndTextsShown(box);
                     static_cast<QMessageBox&>(box).accept();
                 });
+}
+
+TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
+{
+    const std::string why = "udev finds no devices at all";
+    for (const DestinationKind kind : {DestinationKind::Port, DestinationKind::PrinterQueue}) {
+        const QString sentence = ListFailureText(NotListed(kind, why));
+        SCOPED_TRACE(sentence.toStdString());
+        EXPECT_FALSE(sentence.contains("Cannot read"));
+        EXPECT_TRUE(sentence.contains(QString::fromStdString(why)));
+    }
+    const QList<QString> shown = [&] {
+        PortSettingDlgDriver driver(Sources(NotListed(DestinationKind::Port, why),
+                                            NotListed(DestinationKind::PrinterQueue, why)));
+        EXPECT_TRUE(driver.Open());
+        QList<QString> texts;
+        for (const QWidget* control : {driver.controls.portList, driver.controls.printerList})
+            texts << control->accessibleDescription();
+        texts << driver.dialog.findChild<QLabel*>("notListed")->text();
+        ExpectControlsInside(driver.dialog);
+        ExpectTextsFit(driver.dialog);
+        return texts;
+    }();
+    EXPECT_EQ(shown.at(2), shown.at(0) + '\n' + shown.at(1));
+    EXPECT_EQ(shown.at(0), ListFailureText(NotListed(DestinationKind::Port, why)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main window driven as a person would, with a kernel pseudo-terminal
 // as the port that the frames go to.
+#include "tests/ui/ListedSources.h"
 #include "tests/ui/LayoutChecks.h"
 #include "tests/ui/MainWindowDriver.h"
 #include "tests/ui/MouseInput.h"
@@ -46,12 +47,6 @@ const QString kMissingPort = "/dev/zel-no-such-port";
 using Controls = CZelIpSettingDlg::Controls;
 using Button = QPushButton* Controls::*;
 
-DestinationSources Sources(std::vector<std::string> ports, std::vector<std::string> printers)
-{
-    return {[ports] { return DestinationList{true, ports, {}}; },
-            [printers] { return DestinationList{true, printers, {}}; }};
-}
-
 class ZelIpSettingDlgTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Restart()); }
@@ -61,7 +56,7 @@ protected:
     {
         driver.reset();
         driver = std::make_unique<MainWindowDriver>(
-            Sources({pty.SlavePath(), kMissingPort.toStdString()}, {"Zel", "Office"}));
+            ListedSources({pty.SlavePath(), kMissingPort.toStdString()}, {"Zel", "Office"}));
         ASSERT_TRUE(driver->Open());
     }
 
@@ -87,7 +82,7 @@ TEST_F(ZelIpSettingDlgTest, StartsWithNoDestinationTheIpTabAndTheFocusOnExit)
     EXPECT_EQ(Window().windowTitle(), "Setting for ZEL-Series Printer");
     EXPECT_EQ(driver->OutputType(), "");
     EXPECT_EQ(driver->OutputName(), "");
-    EXPECT_TRUE(Window().destination.name.empty());
+    EXPECT_TRUE(Window().behaviour.destination.name.empty());
     ASSERT_EQ(driver->Tabs()->count(), 2);
     EXPECT_EQ(driver->Tabs()->tabText(0), "IPSetting");
     EXPECT_EQ(driver->Tabs()->tabText(1), "Sound");
@@ -237,8 +232,8 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithOkShowsTheChosenDestination)
 
         EXPECT_EQ(driver->OutputType(), c.type);
         EXPECT_EQ(driver->OutputName(), c.name);
-        EXPECT_EQ(Window().destination.directToPort, c.directToPort);
-        EXPECT_EQ(Window().destination.name, c.name.toStdString());
+        EXPECT_EQ(Window().behaviour.destination.directToPort, c.directToPort);
+        EXPECT_EQ(Window().behaviour.destination.name, c.name.toStdString());
         EXPECT_TRUE(driver->messages.isEmpty());
     }
 }
@@ -263,8 +258,8 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
         EXPECT_TRUE(Window().isVisible());
         EXPECT_EQ(driver->OutputType(), "Output directly to port");
         EXPECT_EQ(driver->OutputName(), QString::fromStdString(pty.SlavePath()));
-        EXPECT_EQ(Window().destination.directToPort, 1);
-        EXPECT_EQ(Window().destination.name, pty.SlavePath());
+        EXPECT_EQ(Window().behaviour.destination.directToPort, 1);
+        EXPECT_EQ(Window().behaviour.destination.name, pty.SlavePath());
     }
     Click(driver->controls.display);
     EXPECT_EQ(pty.ReadSent(), MakeDisplayFrame());
@@ -300,11 +295,45 @@ TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNoth
 {
     ChoosePty();
     FillFields({"192", "168", "0", "10", "255", "", "255", "0", "300", "168", "0", "1"});
+    QWidget* focusDuringMessage = nullptr;
+    driver->onMessage = [&](const QString&) { focusDuringMessage = Focus(); };
     Click(driver->controls.set);
 
     EXPECT_EQ(driver->messages, QStringList{kRange});
+    // The field takes the focus once the box is closed, its text not selected.
+    EXPECT_NE(focusDuringMessage, Field(IDC_MASK_2));
     EXPECT_EQ(Focus(), Field(IDC_MASK_2));
+    EXPECT_FALSE(Field(IDC_MASK_2)->hasSelectedText());
     EXPECT_TRUE(pty.ReadSent().empty());
+}
+
+// A paste that does not fit used to be cut ("1000" to "100") and the cut
+// value sent.
+TEST_F(ZelIpSettingDlgTest, PasteIsNeverCutAndAWholeAddressIsSentAsPasted)
+{
+    const struct {
+        const char* what;
+        QString pasted;
+        QStringList messages;
+        CommandFrame sent;
+    } cases[] = {
+        {"four digits", "1000", {kRange, kRange}, {}},
+        {"ten thousand characters after an octet", QString("200") + QString(10000, '0'), {kRange, kRange}, {}},
+        {"a whole address", "10.0.0.7", {}, MakeStaticAddressFrame({10, 0, 0, 7, 255, 255, 255, 0, 10, 0, 0, 1})},
+    };
+    ChoosePty();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver->messages.clear();
+        FillFields({"", "", "", "", "255", "255", "255", "0", "10", "0", "0", "1"});
+        ClickAfterText(Field(IDC_IP_2));
+        QApplication::clipboard()->setText(c.pasted);
+        driver->Press(Qt::Key_V, Qt::ControlModifier);
+        Click(driver->controls.set);
+
+        EXPECT_EQ(driver->messages, c.messages);
+        EXPECT_EQ(pty.ReadSent(), c.sent);
+    }
 }
 
 TEST_F(ZelIpSettingDlgTest, PastedTextThatIsNoOctetShowsTheRangeMessageAndSendsNothing)
@@ -388,7 +417,7 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
     EXPECT_EQ(driver->messages, QStringList{kFailled});
     EXPECT_EQ(driver->OutputType(), "Output directly to port");
     EXPECT_EQ(driver->OutputName(), kMissingPort);
-    EXPECT_EQ(Window().destination.name, kMissingPort.toStdString());
+    EXPECT_EQ(Window().behaviour.destination.name, kMissingPort.toStdString());
 
     driver->messages.clear();
     Click(driver->controls.display);
@@ -445,7 +474,7 @@ TEST_F(ZelIpSettingDlgTest, LongDestinationNamesAreSentWhole)
         std::filesystem::create_directory(folder.toStdString());
         const QString name = folder + QString(length - folder.size(), u'p');
         std::filesystem::create_symlink(pty.SlavePath(), name.toStdString());
-        MainWindowDriver longNames(Sources({name.toStdString()}, {}));
+        MainWindowDriver longNames(ListedSources({name.toStdString()}, {}));
         ASSERT_TRUE(longNames.Open());
         longNames.ChooseDestination(1, name);
         Click(longNames.window.ipPage.controls.useDhcp);

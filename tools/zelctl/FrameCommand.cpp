@@ -2,57 +2,37 @@
 
 #include "protocol/NetworkSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace zel {
 
 namespace {
 
-constexpr std::array<const char*, 3> kAddressNames = {"IP address", "netmask", "gateway"};
-constexpr std::size_t kOctetsPerAddress = 4;
-constexpr char kOctetRangeMessage[] = "Please input range(0-255)";
+constexpr std::array<const char*, kAddressCount> kAddressNames = {"IP address", "netmask", "gateway"};
 
 FrameRequest Error(std::string message)
 {
     return {{}, std::move(message)};
 }
 
-// An octet is ASCII digits alone, so widening each byte keeps every UTF-8
-// text as acceptable or not as it was.
-std::u16string Widened(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
-
-// Splits a dotted address into its octet texts; false unless there are four.
-bool SplitAddress(const std::string& address, std::u16string* octets)
-{
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t dot = address.find('.', start);
-        if (count == kOctetsPerAddress)
-            return false;
-        octets[count++] = Widened(address.substr(start, dot - start));
-        if (dot == std::string::npos)
-            return count == kOctetsPerAddress;
-        start = dot + 1;
-    }
-}
-
 FrameRequest StaticFrame(std::span<const std::string> addresses)
 {
     if (addresses.size() != kAddressNames.size())
         return Error("static needs three addresses: IP NETMASK GATEWAY");
-    std::array<std::u16string, kOctetFieldCount> texts;
+    // An octet is ASCII digits alone, so widening each byte keeps every
+    // UTF-8 text as acceptable or not as it was.
+    std::array<std::u16string, kAddressCount> widened;
+    OctetTexts views;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        if (!SplitAddress(addresses[i], &texts[i * kOctetsPerAddress]))
+        widened[i].assign(addresses[i].begin(), addresses[i].end());
+        const std::optional<AddressTexts> octets = SplitAddress(widened[i]);
+        if (!octets)
             return Error(std::string(kAddressNames[i]) + " \"" + addresses[i] +
                          "\" is not four numbers separated by dots");
+        std::copy(octets->begin(), octets->end(), views.begin() + static_cast<std::ptrdiff_t>(i * kOctetsPerAddress));
     }
-    OctetTexts views;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        views[i] = texts[i];
     const NetworkSettingsResult result = ReadNetworkSettings(false, views);
     if (result.ok())
         return {result.content, {}};

@@ -1,0 +1,21 @@
+// What a command of the window decided, for its host to carry out in this
+// order: show each message (modal, one after another), then put the focus
+// on a control, then send the frame.
+#pragma once
+
+#include "behaviour/Text.h"
+
+#include "protocol/CommandFrames.h"
+
+#include <optional>
+#include <vector>
+
+namespace zel {
+
+struct Decision {
+    std::vector<Text> messages;
+    std::optional<int> focus;          // control id
+    std::optional<CommandFrame> frame; // nothing is sent without one
+};
+
+} // namespace zel

@@ -1,0 +1,175 @@
+#include "tests/behaviour/FieldControls.h"
+
+#include "behaviour/IpSettingBehaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace zel::test {
+
+namespace {
+
+using KeyOutcome = IpSettingBehaviour::KeyOutcome;
+
+std::string Name(int id)
+{
+    return std::to_string(id);
+}
+
+void ExpectOutcome(const KeyOutcome& outcome, bool consumed, std::optional<int> moveTo)
+{
+    EXPECT_EQ(outcome.consumed, consumed);
+    EXPECT_EQ(outcome.moveTo, moveTo);
+}
+
+TEST(IpSettingKeys, FieldKeysMoveOnRoundTheCycleAndAreConsumed)
+{
+    const struct {
+        const char* what;
+        int focused;
+        bool fieldsEnabled;
+        PageKey key;
+        bool consumed;
+        std::optional<int> moveTo;
+    } rows[] = {
+        {"Tab in the first field", IDC_IP_1, true, PageKey::Tab, true, IDC_IP_2},
+        {"Enter at the end of a row", IDC_IP_4, true, PageKey::Enter, true, IDC_MASK_1},
+        {"full stop in the last field", IDC_GW_4, true, PageKey::FullStop, true, IDC_IP_1},
+        {"Tab, fields disabled", IDC_IP_1, false, PageKey::Tab, true, std::nullopt},
+        {"full stop, fields disabled", IDC_MASK_2, false, PageKey::FullStop, true, std::nullopt},
+        {"Enter, no field named", IDC_USE_DHCP, true, PageKey::Enter, true, std::nullopt},
+        {"Tab, no field named", IDC_USE_DHCP, true, PageKey::Tab, false, std::nullopt},
+        {"full stop, no field named", IDC_USE_DHCP, true, PageKey::FullStop, false, std::nullopt},
+        {"Escape goes on to the window", IDC_IP_3, true, PageKey::Escape, false, std::nullopt},
+        {"another key", IDC_IP_3, true, PageKey::Other, false, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        IpSettingBehaviour page;
+        page.OnUseDhcpClicked(!row.fieldsEnabled);
+        page.OnFieldSetFocus(row.focused);
+        ExpectOutcome(page.OnKeyDown(row.key), row.consumed, row.moveTo);
+    }
+}
+
+TEST(IpSettingKeys, TheFirstFieldIsNamedFromTheStart)
+{
+    IpSettingBehaviour page;
+    EXPECT_EQ(page.focusedFieldId, IDC_IP_1);
+    // "Use DHCP" clicked twice leaves the focus on it and IDC_IP_1 named.
+    page.OnUseDhcpClicked(true);
+    page.OnUseDhcpClicked(false);
+    ExpectOutcome(page.OnKeyDown(PageKey::Enter), true, IDC_IP_2);
+}
+
+TEST(IpSettingKeys, ACharacterAfterTwoCharactersAndACaretMovesOnYetGoesOn)
+{
+    const struct {
+        const char* what;
+        const char16_t* text; // of the named field, IDC_IP_3
+        bool selection;
+        char16_t character;
+        bool fieldsEnabled;
+        std::optional<int> moveTo;
+    } rows[] = {
+        {"third digit", u"19", false, u'2', true, IDC_IP_4},
+        {"letter, refused by the field", u"12", false, u'a', true, IDC_IP_4},
+        {"Space on Use DHCP", u"12", false, u' ', true, IDC_IP_4},
+        {"both characters selected", u"12", true, u'7', true, std::nullopt},
+        {"one character", u"1", false, u'2', true, std::nullopt},
+        {"three characters", u"123", false, u'4', true, std::nullopt},
+        {"empty", u"", false, u'1', true, std::nullopt},
+        {"backspace", u"12", false, u'\b', true, std::nullopt},
+        {"fields disabled", u"12", false, u' ', false, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        IpSettingBehaviour page;
+        page.OnFieldSetFocus(IDC_IP_3);
+        page.OnUseDhcpClicked(!row.fieldsEnabled);
+        FieldControls controls;
+        controls.texts[IDC_IP_3] = row.text;
+        if (row.selection)
+            controls.selected.insert(IDC_IP_3);
+        ExpectOutcome(page.OnCharacter(row.character, controls), false, row.moveTo);
+    }
+}
+
+TEST(IpSettingKeys, ACharacterWithNoFieldNamedChangesNothing)
+{
+    IpSettingBehaviour page;
+    page.OnFieldSetFocus(IDC_USE_DHCP);
+    FieldControls controls;
+    controls.texts[IDC_USE_DHCP] = u"12";
+    ExpectOutcome(page.OnCharacter(u'5', controls), false, std::nullopt);
+}
+
+TEST(IpSettingFocus, F6LeadsToTheLastFieldOrUseDhcpWhileTheFieldsAreDisabled)
+{
+    IpSettingBehaviour page;
+    EXPECT_EQ(page.FocusInside(), IDC_IP_1);
+    page.OnFieldSetFocus(IDC_MASK_3);
+    EXPECT_EQ(page.FocusInside(), IDC_MASK_3);
+    EXPECT_FALSE(page.OnUseDhcpClicked(true));
+    EXPECT_EQ(page.FocusInside(), IDC_USE_DHCP);
+    EXPECT_TRUE(page.OnUseDhcpClicked(false));
+    EXPECT_EQ(page.FocusInside(), IDC_MASK_3);
+}
+
+TEST(IpSettingFrame, UseDhcpGivesTheDhcpFrameWhateverTheFieldsHold)
+{
+    const std::array<const char16_t*, 12> empty{u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""};
+    const std::array<const char16_t*, 12> tooLarge{u"999", u"999", u"999", u"999", u"999", u"999",
+                                                   u"999", u"999", u"999", u"999", u"999", u"999"};
+    for (const auto& octets : {empty, tooLarge, kValidOctets}) {
+        SCOPED_TRACE(std::u16string(octets[0]).size());
+        FieldControls controls;
+        controls.Octets(octets).checked.insert(IDC_USE_DHCP);
+        const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+        EXPECT_EQ(decision.frame, MakeDhcpFrame());
+        EXPECT_TRUE(decision.messages.empty());
+        EXPECT_EQ(decision.focus, std::nullopt);
+    }
+}
+
+TEST(IpSettingFrame, TwelveOctetsGiveTheStaticFrame)
+{
+    FieldControls controls;
+    controls.Octets(kValidOctets);
+    const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+    EXPECT_EQ(decision.frame, MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}));
+    EXPECT_TRUE(decision.messages.empty());
+}
+
+TEST(IpSettingFrame, TheFirstBadFieldIsReportedOnceAndFocusedAndNothingIsSent)
+{
+    const struct {
+        std::vector<std::pair<int, const char16_t*>> changes;
+        int badId;
+    } rows[] = {
+        {{{IDC_MASK_2, u""}, {IDC_GW_1, u"300"}}, IDC_MASK_2},
+        {{{IDC_IP_1, u"256"}}, IDC_IP_1},
+        {{{IDC_GW_4, u"-1"}}, IDC_GW_4},
+        {{{IDC_IP_3, u"1000"}}, IDC_IP_3},
+        {{{IDC_MASK_4, u"\uFF17"}}, IDC_MASK_4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Name(row.badId));
+        FieldControls controls;
+        controls.Octets(kValidOctets);
+        for (const auto& [id, text] : row.changes)
+            controls.texts[id] = text;
+        const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+        ASSERT_EQ(decision.messages.size(), 1u);
+        EXPECT_STREQ(decision.messages[0].source, "Please input range(0-255)");
+        EXPECT_STREQ(decision.messages[0].context, "CTabIpSetting");
+        EXPECT_EQ(decision.focus, row.badId);
+        EXPECT_EQ(decision.frame, std::nullopt);
+    }
+}
+
+} // namespace
+
+} // namespace zel::test
