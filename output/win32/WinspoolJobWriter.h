@@ -1,0 +1,35 @@
+// One raw print job through the Windows print spooler: a document named
+// "Firmware Data" of data type "RAW", so that a driver whose own type is
+// not RAW cannot alter the frame.
+#pragma once
+
+#include "output/JobWriter.h"
+
+#include <windows.h>
+
+namespace zel {
+
+class WinspoolJobWriter : public JobWriter {
+public:
+    WinspoolJobWriter() = default;
+    WinspoolJobWriter(const WinspoolJobWriter&) = delete;
+    WinspoolJobWriter& operator=(const WinspoolJobWriter&) = delete;
+    ~WinspoolJobWriter() override;
+
+    SendFailure Open(const std::string& queue) override;
+    bool QueuePaused() const override { return paused; }
+    SendFailure Write(std::span<const std::uint8_t> frame) override;
+    SendFailure Close() override;
+
+private:
+    bool ReadPaused() const;
+    // Deletes a job that failed half way and gives the printer up.
+    SendFailure Abandon(SendStep step, SendCause cause, DWORD error);
+    void ClosePrinterHandle();
+
+    HANDLE printer = nullptr;
+    DWORD job = 0;
+    bool paused = false;
+};
+
+} // namespace zel
