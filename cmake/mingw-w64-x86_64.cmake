@@ -16,3 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One file per program: without the runtime DLLs beside it, a program built
 # against them ends with status 53 and no message.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# -O2 as on Linux (RelWithDebInfo there): GCC 12's -O3 finds overlaps in
+# std::string code that cannot happen (-Wrestrict), which -Werror stops.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")

@@ -6,6 +6,7 @@
 
 namespace zel {
 
+// The sentence goes inside one of ours: without its line end and full stop.
 std::string SystemMessage(unsigned long error)
 {
     wchar_t* text = nullptr;
@@ -14,7 +15,8 @@ std::string SystemMessage(unsigned long error)
         0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring sentence(text != nullptr ? text : L"", length);
     LocalFree(text);
-    while (!sentence.empty() && (sentence.back() == L'\n' || sentence.back() == L'\r' || sentence.back() == L' '))
+    while (!sentence.empty() && (sentence.back() == L'\n' || sentence.back() == L'\r' || sentence.back() == L' ' ||
+                                 sentence.back() == L'.'))
         sentence.pop_back();
     const std::string number = "error " + std::to_string(error);
     return sentence.empty() ? number : number + ": " + Narrow(sentence);

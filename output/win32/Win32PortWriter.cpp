@@ -16,9 +16,12 @@ SendCause OpenCause(DWORD error)
     case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH:
         return SendCause::NoSuchPort;
-    // Share mode 0: a port that another program holds is denied or shared.
+    // Share mode 0: a port that another program holds is denied or shared;
+    // Wine says a lock violation when the device is busy.
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_BUSY:
         return SendCause::PortInUse;
     case ERROR_GEN_FAILURE:
     case ERROR_NOT_READY:

@@ -4,6 +4,7 @@
 #include "tests/wine/ZelctlCommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 namespace zel::test {
@@ -68,12 +69,17 @@ TEST(WineZelctlPort, PortsThatCannotBeUsedSayWhy)
     EXPECT_TRUE(port.ReadSent().empty());
 }
 
+// Wine keeps no share mode on devices, so a Windows program holding COM1
+// does not stop another; a Linux program that claims the pty (TIOCEXCL)
+// does, as the serial driver of Windows does for a held port.
 TEST(WineZelctlPort, PortHeldByAnotherProgramIsInUse)
 {
     PrinterPort port;
-    const WineRun run = RunUnderWine(
-        "tests/windows/hold-port.exe", {"COM1", WindowsProgram(kZelctl), "--port", "COM1:", "sound"}, port.SlavePath());
+    ASSERT_EQ(ioctl(port.Slave(), TIOCEXCL), 0);
+    const WineRun run = RunUnderWine(kZelctl, {"--port", "COM1:", "sound"}, port.SlavePath());
+    ASSERT_EQ(ioctl(port.Slave(), TIOCNXCL), 0);
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("The port COM1: is in use by another program."), std::string::npos) << run.err;
     EXPECT_TRUE(port.ReadSent().empty());
 }

@@ -26,13 +26,14 @@ TEST(WineZelctlPrinter, SendsEveryFrameUnchangedAsAJobNamedFirmwareData)
     }
 }
 
-TEST(WineZelctlPrinter, QueuesThatCannotTakeTheJobSayWhy)
+// A queue that rejects jobs is not among them: Wine's print processor drops
+// CUPS's refusal, and EndDocPrinter succeeds all the same.
+TEST(WineZelctlPrinter, UnknownQueuesSayWhy)
 {
     const struct {
         std::string queue;
         const char* says;
     } cases[] = {
-        {"Rejecting", "The printer Rejecting does not accept jobs."},
         {"NoSuchQueue", "There is no printer \"NoSuchQueue\". List the printers with \"zelctl list\"."},
         // Read as UTF-16 and said again in UTF-8.
         {"Zelé-Ω", "There is no printer \"Zelé-Ω\"."},
@@ -44,16 +45,21 @@ TEST(WineZelctlPrinter, QueuesThatCannotTakeTheJobSayWhy)
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
-    CancelAllJobs("Rejecting");
 }
 
-TEST(WineZelctlPrinter, PausedQueueTakesTheJobAndSaysItWaits)
+// Wine reports no printer status (PRINTER_INFO_2's Status is 0), so the
+// notice that the queue holds the job is left to Windows.
+TEST(WineZelctlPrinter, PausedQueueTakesTheJob)
 {
+    const int before = NewestJobId("Paused");
     const WineRun run = RunUnderWine(kZelctl, {"--printer", "Paused", "buzzer"});
+    const int held = ActiveJobCount("Paused");
+    const int newest = NewestJobId("Paused");
     CancelAllJobs("Paused");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Paused\n");
-    EXPECT_NE(run.err.find("The printer Paused is paused"), std::string::npos) << run.err;
+    EXPECT_GT(newest, before);
+    EXPECT_EQ(held, 1);
 }
 
 TEST(WineZelctlPrinter, ListNamesComOneAndTheQueues)

@@ -5,7 +5,7 @@ namespace zel::test {
 std::vector<Command> Commands()
 {
     return {
-        {{"display"}, DisplayContent(), "display"},
+        {{"display"}, DisplayContent(), "display: network information"},
         {{"dhcp"}, DhcpContent(), "network: DHCP"},
         {{"static", "192.168.0.10", "255.255.255.0", "10.0.0.1"},
          StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 10, 0, 0, 1}),

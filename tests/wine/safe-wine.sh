@@ -176,8 +176,7 @@ mkdir -p -m 700 "/tmp/.wine-$(id -u)"
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 mkdir "$run/mnt"
-namespace=(unshare -m --propagation private)
-[ "$(id -u)" -eq 0 ] || namespace=(unshare -Urm --propagation private)
+namespace=(unshare -Urm --propagation private)
 status=0
 SAFE_WINE_INSIDE=1 run=$run pty=$pty pty_device=$pty_device template=$template \
     "${namespace[@]}" bash "$0" ${pty:+--pty "$pty"} "$@" || status=$?
