@@ -124,8 +124,6 @@ make_template() {
 inside() {
     make_private_dev
     check_private_dev
-    local server_dir
-    server_dir=/tmp/.wine-$(id -u)
     mount -t tmpfs -o mode=700 tmpfs "$server_dir"
     mount -t tmpfs tmpfs "$run/mnt"
     mkdir "$run/mnt/upper" "$run/mnt/work" "$run/mnt/prefix" "$run/mnt/home"
@@ -155,8 +153,14 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 template=$(realpath -m "${WINE_TEMPLATE:-$root/build-windows/wine-prefix}")
 export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 
-if [ "${SAFE_WINE_INSIDE:-}" = 1 ]; then
-    unset SAFE_WINE_INSIDE
+# Inside the user namespace this process is root, so Wine's server folder
+# is the one of uid 0 whoever runs the script.
+readonly server_dir=/tmp/.wine-0
+
+if [ -n "${SAFE_WINE_RUN:-}" ]; then
+    run=$SAFE_WINE_RUN
+    pty_device=$SAFE_WINE_PTY_DEVICE
+    unset SAFE_WINE_RUN SAFE_WINE_PTY_DEVICE
     inside "$@"
     exit
 fi
@@ -168,16 +172,21 @@ if [ -n "$pty" ]; then
     [ -c "$pty" ] || refuse "$pty is no character device"
     pty_device=$(device_of "$pty")
     major=$((16#${pty_device%%:*}))
-    [ $major -ge 136 ] && [ $major -le 143 ] || refuse "$pty is not a pseudo-terminal (major $major)"
+    if [ "$major" -lt 136 ] || [ "$major" -gt 143 ]; then
+        refuse "$pty is not a pseudo-terminal (major $major)"
+    fi
 fi
 
 mkdir -p "$(dirname "$template")"
-mkdir -p -m 700 "/tmp/.wine-$(id -u)"
+[ -d "$server_dir" ] || mkdir -m 700 "$server_dir"
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 mkdir "$run/mnt"
-namespace=(unshare -Urm --propagation private)
+# A user namespace even for root: there a pty claimed with TIOCEXCL stays
+# claimed, as a port held by another program does.
+args=("$@")
+[ -n "$pty" ] && args=(--pty "$pty" "$@")
 status=0
-SAFE_WINE_INSIDE=1 run=$run pty=$pty pty_device=$pty_device template=$template \
-    "${namespace[@]}" bash "$0" ${pty:+--pty "$pty"} "$@" || status=$?
+SAFE_WINE_RUN=$run SAFE_WINE_PTY_DEVICE=$pty_device \
+    unshare -Urm --propagation private bash "$0" "${args[@]}" || status=$?
 exit $status
