@@ -362,6 +362,18 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).</source>
         <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er fortgesetzt wird (cupsenable %1).</translation>
     </message>
+    <message>
+        <source>Cannot read %1 (%2).</source>
+        <translation>Nicht lesbar: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the list of ports</source>
+        <translation>die Liste der Anschlüsse</translation>
+    </message>
+    <message>
+        <source>the list of printers</source>
+        <translation>die Liste der Drucker</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

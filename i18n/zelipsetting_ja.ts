@@ -362,6 +362,18 @@ Please check the 7-segment display.</source>
         <source>The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).</source>
         <translation>プリンター %1 は一時停止中です。再開されるまでジョブを保留します (cupsenable %1)。</translation>
     </message>
+    <message>
+        <source>Cannot read %1 (%2).</source>
+        <translation>%1 を読み取れません (%2)。</translation>
+    </message>
+    <message>
+        <source>the list of ports</source>
+        <translation>ポートの一覧</translation>
+    </message>
+    <message>
+        <source>the list of printers</source>
+        <translation>プリンターの一覧</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

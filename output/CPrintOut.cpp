@@ -5,21 +5,17 @@
 using zel::DestinationKind;
 using zel::KindOf;
 using zel::OutputPlatform;
-using zel::PortWriter;
+using zel::SendCause;
 using zel::SendFailure;
 using zel::SendResult;
 using zel::SendStep;
-using zel::SpoolerModule;
 
-CPrintOut::CPrintOut() : CPrintOut(OutputPlatform::Real()) {}
+CPrintOut::CPrintOut() : CPrintOut(OutputPlatform::Native()) {}
 
-CPrintOut::CPrintOut(const OutputPlatform& platform, const SpoolerModule& spooler)
-    : handle{PortWriter(platform), nullptr}, spoolerModule(spooler)
-{
-}
+CPrintOut::CPrintOut(const OutputPlatform& platform) : platform(platform) {}
 
 CPrintOut::CPrintOut(const OutputPlatform& platform, std::unique_ptr<zel::JobWriter> spooler)
-    : handle{PortWriter(platform), std::move(spooler)}, spoolerModule(SpoolerModule::Installed())
+    : platform(platform), handle{nullptr, std::move(spooler)}
 {
 }
 
@@ -30,9 +26,8 @@ int CPrintOut::Output(const std::uint8_t* buffer, std::size_t byteCount, int dir
 
 SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, DestinationKind kind, const std::string& name)
 {
-    directToPort = kind == DestinationKind::Port ? 1 : 0;
     SendResult result{kind, name, {}, false};
-    result.failure = directToPort ? OpenPort(name) : OpenSpooler(name);
+    result.failure = kind == DestinationKind::Port ? OpenPort(name) : OpenSpooler(name);
     if (result.failure.Failed())
         return result;
     return WriteAndClose(std::move(result), frame);
@@ -40,8 +35,8 @@ SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, DestinationKind 
 
 SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint8_t> frame)
 {
-    if (directToPort) {
-        result.failure = handle.port.Write(frame);
+    if (result.kind == DestinationKind::Port) {
+        result.failure = handle.port->Write(frame);
         ClosePort();
         return result;
     }
@@ -56,15 +51,19 @@ SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint
 SendFailure CPrintOut::OpenSpooler(const std::string& name)
 {
     if (!handle.spooler)
-        handle.spooler = spoolerModule.NewJobWriter();
+        handle.spooler = platform.PrintSpooler().NewJobWriter();
     if (!handle.spooler)
-        return {.step = SendStep::LoadSpooler, .platformText = spoolerModule.Error()};
+        return {.step = SendStep::LoadSpooler,
+                .cause = SendCause::SpoolerUnavailable,
+                .platformText = platform.PrintSpooler().Error()};
     return handle.spooler->Open(name);
 }
 
 SendFailure CPrintOut::OpenPort(const std::string& name)
 {
-    return handle.port.Open(name);
+    if (!handle.port)
+        handle.port = platform.NewPortWriter();
+    return handle.port->Open(name);
 }
 
 SendFailure CPrintOut::CloseSpooler()
@@ -74,7 +73,7 @@ SendFailure CPrintOut::CloseSpooler()
 
 void CPrintOut::ClosePort()
 {
-    handle.port.Close();
+    handle.port->Close();
 }
 
 int CPrintOut::ResultCode(const SendResult& result)
@@ -102,6 +101,8 @@ int CPrintOut::ResultCode(const SendResult& result)
     case SendStep::QueryQueue:
     case SendStep::CreateJob:
     case SendStep::StartDocument:
+    case SendStep::ListPorts:
+    case SendStep::ListPrinters:
         break;
     }
     return kCannotOpen;

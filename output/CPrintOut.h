@@ -1,4 +1,4 @@
-// Delivers one command frame to a port or a CUPS queue: opens the
+// Delivers one command frame to a port or a print queue: opens the
 // destination, writes the frame once, closes it again and says whether
 // all of that worked. Nothing stays open when Output returns.
 #pragma once
@@ -6,7 +6,6 @@
 #include "output/JobWriter.h"
 #include "output/PortWriter.h"
 #include "output/SendResult.h"
-#include "output/SpoolerModule.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,18 +26,17 @@ public:
     static constexpr int kWriteFailed = -4;         // a port write failed, fell short or did not drain in time
     static constexpr int kDocumentRefused = -5;     // the print server did not take or finish the document
 
+    // This machine's platform (OutputPlatform::Native).
     CPrintOut();
-    // The printing module is loaded on the first send to a queue.
-    explicit CPrintOut(const zel::OutputPlatform& platform,
-                       const zel::SpoolerModule& spooler = zel::SpoolerModule::Installed());
-    // Sends to queues through spooler instead.
+    explicit CPrintOut(const zel::OutputPlatform& platform);
+    // Sends to queues through spooler instead of the platform's spooler.
     CPrintOut(const zel::OutputPlatform& platform, std::unique_ptr<zel::JobWriter> spooler);
     CPrintOut(const CPrintOut&) = delete;
     CPrintOut& operator=(const CPrintOut&) = delete;
 
-    // Sends byteCount bytes at buffer: to the port at path name when
-    // directToPort is nonzero, else as a raw job titled "Firmware Data" to
-    // the CUPS queue name. kOk or one of the negative codes above.
+    // Sends byteCount bytes at buffer: to the port name when directToPort
+    // is nonzero, else as a raw job titled "Firmware Data" to the print
+    // queue name. kOk or one of the negative codes above.
     int Output(const std::uint8_t* buffer, std::size_t byteCount, int directToPort, const std::string& name);
 
     // The same send, with its whole outcome: what failed and why, or
@@ -57,14 +55,13 @@ private:
     zel::SendResult WriteAndClose(zel::SendResult result, std::span<const std::uint8_t> frame);
 
     // What stands in for the platform handle: one writer for each kind of
-    // destination, of which a send opens one. The spooler's comes from the
-    // module when it is first needed.
+    // destination, of which a send opens one. Each is made when a send
+    // first needs it.
     struct Handle {
-        zel::PortWriter port;
+        std::unique_ptr<zel::PortWriter> port;
         std::unique_ptr<zel::JobWriter> spooler;
     };
 
+    const zel::OutputPlatform& platform;
     Handle handle;
-    const zel::SpoolerModule& spoolerModule;
-    int directToPort = 1;
 };

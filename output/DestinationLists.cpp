@@ -1,22 +1,17 @@
 #include "output/DestinationLists.h"
 
-#include "output/PortLister.h"
-#include "output/SpoolerModule.h"
+#include "output/OutputPlatform.h"
 
 namespace zel {
 
 DestinationList EnumeratePorts()
 {
-    const PortListing listing = PortLister::List();
-    DestinationList list{listing.ok, {}, listing.error};
-    for (const PortDevice& port : listing.ports)
-        list.names.push_back(port.path);
-    return list;
+    return OutputPlatform::Native().ListPorts();
 }
 
 DestinationList EnumeratePrinters()
 {
-    return SpoolerModule::Installed().ListPrinters();
+    return OutputPlatform::Native().PrintSpooler().ListPrinters();
 }
 
 } // namespace zel

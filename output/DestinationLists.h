@@ -2,23 +2,26 @@
 // zelctl offer them.
 #pragma once
 
+#include "output/SendResult.h"
+
+#include <map>
 #include <string>
 #include <vector>
 
 namespace zel {
 
 struct DestinationList {
-    bool ok = false;                // false: the listing itself failed (error says why)
-    std::vector<std::string> names; // sorted, each once
-    std::string error;
+    bool ok = false;                // false: the listing itself failed (failure says why)
+    std::vector<std::string> names; // sorted, each once; those found, even when the listing failed
+    SendFailure failure{};          // step ListPorts or ListPrinters; FailureText's ExplainListFailure words it
+    std::map<std::string, std::string> descriptions{}; // by name: maker and model, where the platform knows them
 };
 
-// The ports of PortLister by their device paths: serial (/dev/ttyUSB0),
-// parallel (/dev/lp0) and USB printer ports (/dev/usb/lp0).
+// This machine's ports (OutputPlatform::Native) by the names a send takes: device paths such as /dev/ttyUSB0,
+// /dev/lp0 and /dev/usb/lp0 on Linux.
 DestinationList EnumeratePorts();
 
-// The CUPS queues by name. A print server that cannot be reached or does
-// not answer in time is a failure; a server without queues is an empty list.
+// This machine's print queues by name.
 DestinationList EnumeratePrinters();
 
 } // namespace zel

@@ -2,8 +2,6 @@
 
 #include "output/OutputTimeouts.h"
 
-#include <cerrno>
-#include <cups/ipp.h>
 
 namespace zel {
 
@@ -18,17 +16,6 @@ struct Sentences {
     std::vector<TextTemplate> templates;
     FailureHint hint = FailureHint::None;
 };
-
-std::string LastPathPart(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool IsUsbSerialAdapter(const std::string& device)
-{
-    return device.starts_with("ttyUSB") || device.starts_with("ttyACM");
-}
 
 // Joining a group is advice only where the port's own group grants access;
 // a port only root may use needs an administrator.
@@ -60,38 +47,6 @@ Sentences BrailleDriverAdvice(const std::string& port, const std::string& detail
               {}}}};
 }
 
-Sentences OpenPortFailure(const SendResult& result, const std::string& detail)
-{
-    const std::string& port = result.destination;
-    if (result.failure.brailleDriverRunning && IsUsbSerialAdapter(LastPathPart(port)))
-        return BrailleDriverAdvice(port, detail);
-    switch (result.failure.systemError) {
-    case ENOENT:
-    case ENXIO:
-    case ENODEV:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {port, detail}}},
-                FailureHint::ListPorts};
-    case EACCES:
-    case EPERM:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
-                 AccessAdvice(result)}};
-    case EWOULDBLOCK:
-    case EBUSY:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The port %1 is in use by another program. Close that program and try again."),
-                  {port}}}};
-    case EISDIR:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {port}}},
-                FailureHint::ListPorts};
-    case EIO:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
-                                                   "unplugged or hung up. Connect it again, then try again."),
-                  {port, detail}}}};
-    default:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {port, detail}}}};
-    }
-}
-
 Sentences NotAPort(const SendResult& result)
 {
     const std::string& path = result.destination;
@@ -115,68 +70,9 @@ Sentences NotAPort(const SendResult& result)
     }
 }
 
-Sentences WritePortFailure(const SendResult& result, const std::string& detail)
+std::string SendTimeoutSeconds()
 {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count();
-    if (result.failure.systemError == ETIMEDOUT && result.failure.portKind == PortKind::Terminal) {
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The frame did not leave %1 within %2 seconds: the printer may be holding the "
-                                    "line (XOFF), switched off or disconnected. Check the printer and its cable, then "
-                                    "try again."),
-                  {result.destination, std::to_string(seconds)}}}};
-    }
-    if (result.failure.systemError == ETIMEDOUT) {
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
-                                                   "Check that it is the printer's port, then try again."),
-                  {result.destination, std::to_string(seconds)}}}};
-    }
-    return {{{QT_TRANSLATE_NOOP("FailureText",
-                                "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
-              {result.destination, detail}}}};
-}
-
-Sentences OpenQueueFailure(const SendResult& result, const std::string& detail)
-{
-    const std::string& queue = result.destination;
-    switch (result.failure.spoolerStatus) {
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}}}, FailureHint::ListPrinters};
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
-                                                   "\"cupsaccept %1\", then try again."),
-                  {queue}}}};
-    default:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail}}}};
-    }
-}
-
-// The server's own failure, in place of its words ("Host is down",
-// "Success") that would not say what happened.
-Sentences ServerFailure(const SendResult& result)
-{
-    const SendFailure& failure = result.failure;
-    switch (failure.serverFault) {
-    case ServerFault::NotRunning:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
-                                                   "Check that CUPS is running (sudo systemctl start cups), then try "
-                                                   "again."),
-                  {failure.server, result.destination}}}};
-    case ServerFault::NoAnswer:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
-                                                   "seconds. Check that CUPS is running and not overloaded, then try "
-                                                   "again."),
-                  {failure.server,
-                   std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
-                   result.destination}}}};
-    case ServerFault::ClosedConnection:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
-                                                   "about %2. Check that CUPS is running and see its log "
-                                                   "(/var/log/cups/error_log), then try again."),
-                  {failure.server, result.destination}}}};
-    case ServerFault::None:
-        break;
-    }
-    return {};
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count());
 }
 
 Sentences RawDataRefused(const std::string& queue)
@@ -205,42 +101,92 @@ Sentences DocumentRefused(const std::string& queue, const std::string& detail)
 Sentences Explain(const SendResult& result, const std::string& detail)
 {
     const std::string& destination = result.destination;
-    if (result.failure.spoolerStatus == IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
-        return RawDataRefused(destination);
-    if (result.failure.serverFault != ServerFault::None)
-        return ServerFailure(result);
-    switch (result.failure.step) {
-    case SendStep::CheckPort:
+    const SendFailure& failure = result.failure;
+    switch (failure.cause) {
+    case SendCause::None:
+        break;
+    case SendCause::NotAPort:
         return NotAPort(result);
-    case SendStep::OpenPort:
-    case SendStep::LockPort:
-    case SendStep::ClaimLine:
-        return OpenPortFailure(result, detail);
-    case SendStep::ReadLineSettings:
+    case SendCause::NoSuchPort:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {destination, detail}}},
+                FailureHint::ListPorts};
+    case SendCause::PortIsFolder:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {destination}}},
+                FailureHint::ListPorts};
+    case SendCause::AccessDenied:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {destination, detail}},
+                 AccessAdvice(result)}};
+    case SendCause::PortInUse:
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "The port %1 is in use by another program. Close that program and try again."),
+                  {destination}}}};
+    case SendCause::ClaimedByBrailleDriver:
+        return BrailleDriverAdvice(destination, detail);
+    case SendCause::PortNotResponding:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
+                                                   "unplugged or hung up. Connect it again, then try again."),
+                  {destination, detail}}}};
+    case SendCause::CannotOpenPort:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {destination, detail}}}};
+    case SendCause::LineSettingsUnreadable:
         return {{{QT_TRANSLATE_NOOP("FailureText",
                                     "Cannot read the line settings of %1 (%2). Check that it is a serial port."),
                   {destination, detail}}}};
-    case SendStep::ApplyLineSettings:
-    case SendStep::ReadBackLineSettings:
-    case SendStep::CheckLineSettings:
+    case SendCause::LineSettingsRefused:
         return {{{QT_TRANSLATE_NOOP("FailureText",
                                     "The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with "
                                     "XON/XOFF (%2). Check that it is a serial port that supports these settings."),
                   {destination, detail}}}};
-    case SendStep::WritePort:
-        return WritePortFailure(result, detail);
-    case SendStep::LoadSpooler:
+    case SendCause::LineHeld:
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "The frame did not leave %1 within %2 seconds: the printer may be holding the "
+                                    "line (XOFF), switched off or disconnected. Check the printer and its cable, then "
+                                    "try again."),
+                  {destination, SendTimeoutSeconds()}}}};
+    case SendCause::DeviceNotTaking:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
+                                                   "Check that it is the printer's port, then try again."),
+                  {destination, SendTimeoutSeconds()}}}};
+    case SendCause::WriteFailed:
+        return {{{QT_TRANSLATE_NOOP("FailureText",
+                                    "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
+                  {destination, detail}}}};
+    case SendCause::SpoolerUnavailable:
         return PrintingModuleMissing(detail);
-    case SendStep::ConnectServer:
-    case SendStep::QueryQueue:
-    case SendStep::CreateJob:
-    case SendStep::StartDocument:
-        return OpenQueueFailure(result, detail);
-    case SendStep::SendDocument:
-    case SendStep::FinishDocument:
+    // The server's own failure, in place of its words ("Host is down",
+    // "Success") that would not say what happened.
+    case SendCause::ServerNotRunning:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
+                                                   "Check that CUPS is running (sudo systemctl start cups), then try "
+                                                   "again."),
+                  {failure.server, destination}}}};
+    case SendCause::ServerNoAnswer:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
+                                                   "seconds. Check that CUPS is running and not overloaded, then try "
+                                                   "again."),
+                  {failure.server,
+                   std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
+                   destination}}}};
+    case SendCause::ServerHungUp:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
+                                                   "about %2. Check that CUPS is running and see its log "
+                                                   "(/var/log/cups/error_log), then try again."),
+                  {failure.server, destination}}}};
+    case SendCause::NoSuchQueue:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {destination}}},
+                FailureHint::ListPrinters};
+    case SendCause::QueueRejectingJobs:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
+                                                   "\"cupsaccept %1\", then try again."),
+                  {destination}}}};
+    case SendCause::RawDataRefused:
+        return RawDataRefused(destination);
+    case SendCause::QueueFailed:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {destination, detail}}}};
+    case SendCause::DocumentRefused:
         return DocumentRefused(destination, detail);
-    case SendStep::None:
-        break;
+    case SendCause::ListFailed:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {destination, detail}}}};
     }
     return {};
 }
@@ -283,6 +229,9 @@ const char* StepPhrase(SendStep step)
         return QT_TRANSLATE_NOOP("FailureText", "cannot send the document to %1");
     case SendStep::FinishDocument:
         return QT_TRANSLATE_NOOP("FailureText", "the print server refused the document for %1");
+    case SendStep::ListPorts:
+    case SendStep::ListPrinters:
+        break;
     }
     return "";
 }
@@ -290,10 +239,19 @@ const char* StepPhrase(SendStep step)
 // The failed step and the platform's own words about it.
 std::string Detail(const SendResult& result, const TemplateFiller& fill)
 {
-    std::string detail = fill({StepPhrase(result.failure.step), {result.destination}});
-    if (!result.failure.platformText.empty())
-        detail += ": " + result.failure.platformText;
+    const char* phrase = StepPhrase(result.failure.step);
+    std::string detail = *phrase != '\0' ? fill({phrase, {result.destination}}) : "";
+    const std::string& words = result.failure.platformText;
+    if (!words.empty())
+        detail += (detail.empty() ? "" : ": ") + words;
     return detail;
+}
+
+// What a failed listing was reading, as the destination of its sentences.
+const char* ListName(SendStep step)
+{
+    return step == SendStep::ListPorts ? QT_TRANSLATE_NOOP("FailureText", "the list of ports")
+                                       : QT_TRANSLATE_NOOP("FailureText", "the list of printers");
 }
 
 } // namespace
@@ -321,6 +279,13 @@ FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller
     for (const TextTemplate& sentence : sentences.templates)
         explanation.text += (explanation.text.empty() ? "" : " ") + fill(sentence);
     return explanation;
+}
+
+FailureExplanation ExplainListFailure(const DestinationList& list, const TemplateFiller& fill)
+{
+    const DestinationKind kind =
+        list.failure.step == SendStep::ListPorts ? DestinationKind::Port : DestinationKind::PrinterQueue;
+    return ExplainFailure({kind, fill({ListName(list.failure.step), {}}), list.failure, false}, fill);
 }
 
 TextTemplate PausedQueueNotice(const SendResult& result)

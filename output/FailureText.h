@@ -5,6 +5,7 @@
 // A front end adds its own hint on how its user goes on (FailureHint).
 #pragma once
 
+#include "output/DestinationLists.h"
 #include "output/SendResult.h"
 
 #include <functional>
@@ -39,6 +40,9 @@ struct FailureExplanation {
 
 // Why the failed send of result failed, every template filled by fill.
 FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller& fill = FillTemplate);
+
+// Why list could not be read, every template filled by fill.
+FailureExplanation ExplainListFailure(const DestinationList& list, const TemplateFiller& fill = FillTemplate);
 
 // What to say after a send to a paused queue, which holds the job.
 TextTemplate PausedQueueNotice(const SendResult& result);

@@ -1,7 +1,5 @@
 // One raw print job as CPrintOut drives it: opened, written once, closed.
-// The printing module makes the real one; programs reach it only through
-// SpoolerModule, so that only a send to a queue or a listing of printers
-// loads libcups.
+// The platform's Spooler makes it.
 #pragma once
 
 #include "output/SendResult.h"

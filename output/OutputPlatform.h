@@ -1,11 +1,13 @@
-// The few platform calls whose failures cannot be produced for real in a
-// test: reading and applying a terminal's line settings and looking for
-// the braille display driver. PortWriter makes them through this class;
-// the base class makes the real calls, tests derive and override one of
-// them.
+// What one platform offers output/: its port writer, its ports and its
+// print spooler. The platform's folder (posix/, win32/) implements it and
+// defines Native(); the build picks the folder.
 #pragma once
 
-#include <termios.h>
+#include "output/DestinationLists.h"
+#include "output/PortWriter.h"
+#include "output/Spooler.h"
+
+#include <memory>
 
 namespace zel {
 
@@ -13,19 +15,16 @@ class OutputPlatform {
 public:
     virtual ~OutputPlatform() = default;
 
-    // tcgetattr: 0, or -1 with errno set.
-    virtual int GetLineSettings(int fd, termios& settings) const;
+    // A writer for one send to a port.
+    virtual std::unique_ptr<PortWriter> NewPortWriter() const = 0;
 
-    // tcsetattr(TCSANOW): 0 when at least one change was applied, or -1
-    // with errno set.
-    virtual int SetLineSettings(int fd, const termios& settings) const;
+    // The ports of this machine by the names a port writer opens.
+    virtual DestinationList ListPorts() const = 0;
 
-    // Whether brltty runs: it claims USB serial adapters whose ids it
-    // shares with braille displays, and then the port is busy or gone.
-    virtual bool BrailleDriverRunning() const;
+    virtual const Spooler& PrintSpooler() const = 0;
 
-    // The real platform, for everyone but tests.
-    static const OutputPlatform& Real();
+    // This machine's platform, for everyone but tests.
+    static const OutputPlatform& Native();
 };
 
 } // namespace zel

@@ -3,8 +3,6 @@
 // pipe keeps it for nobody, /dev/ptmx makes a terminal that nobody reads.
 #pragma once
 
-#include <sys/stat.h>
-
 namespace zel {
 
 enum class PortKind {
@@ -18,10 +16,6 @@ enum class PortKind {
     TerminalMultiplexer, // /dev/ptmx, which makes a new pseudo-terminal on each open
     Other,               // a folder, or anything else that opening refuses by itself
 };
-
-// The kind of the file that status describes (from stat or fstat); a
-// terminal shows as a Device.
-PortKind KindOfPort(const struct stat& status);
 
 // Whether a frame must not be written to a path of this kind.
 bool NamesNoPort(PortKind kind);

@@ -1,9 +1,8 @@
-// Writes a frame straight to a port: a device (or file) opened by its path
-// for our use alone, a terminal first given the printer's line.
+// One port as CPrintOut drives it: opened by its name, written once,
+// closed. Each platform makes its own (OutputPlatform::NewPortWriter).
 #pragma once
 
 #include "output/SendResult.h"
-#include "output/terminal/UniqueFd.h"
 
 #include <cstdint>
 #include <span>
@@ -11,36 +10,22 @@
 
 namespace zel {
 
-class OutputPlatform;
-
 class PortWriter {
 public:
-    explicit PortWriter(const OutputPlatform& platform);
+    virtual ~PortWriter() = default;
 
-    // Opens path without creating it, locks it against other programs and,
-    // when it is a terminal, sets the printer's line. A disk, pipe, socket
-    // or /dev/ptmx is refused before anything is written. On failure
-    // nothing stays open.
-    SendFailure Open(const std::string& path);
+    // Opens the port for our use alone without creating anything and, when
+    // it is a serial line, sets the printer's line settings. Whatever is no
+    // port is refused before anything is written. On failure nothing stays
+    // open.
+    virtual SendFailure Open(const std::string& name) = 0;
 
-    // Writes every byte of frame and waits until a terminal has sent them,
-    // all within kPortSendTimeout.
-    SendFailure Write(std::span<const std::uint8_t> frame);
+    // Writes every byte of frame and waits until a serial line has sent
+    // them, all within kPortSendTimeout.
+    virtual SendFailure Write(std::span<const std::uint8_t> frame) = 0;
 
     // Gives the port up; nothing happens when none is open.
-    void Close();
-
-private:
-    SendFailure CheckKind(const struct stat& status);
-    SendFailure Lock(const std::string& path);
-    SendFailure ConfigureLine();
-    SendFailure Failed(SendStep step, int error) const;
-    SendFailure OpenFailed(SendStep step, int error, const std::string& path) const;
-
-    const OutputPlatform& platform;
-    UniqueFd fd;
-    bool terminal = false; // the port is a serial line
-    PortKind kind = PortKind::Unknown;
+    virtual void Close() = 0;
 };
 
 } // namespace zel

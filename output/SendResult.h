@@ -17,13 +17,13 @@ enum class SendStep {
     CheckPort,            // the path names something that is no port (PortKind)
     OpenPort,
     LockPort,
-    ClaimLine,            // exclusive use of a terminal (TIOCEXCL)
+    ClaimLine,            // exclusive use of a serial line
     ReadLineSettings,
     ApplyLineSettings,
     ReadBackLineSettings,
-    CheckLineSettings,    // the terminal took only part of the printer's line
+    CheckLineSettings,    // the line took only part of the printer's settings
     WritePort,            // the write failed, fell short or did not drain in time
-    // To a CUPS queue.
+    // To a print queue.
     LoadSpooler,          // the printing module is missing or does not fit
     ConnectServer,
     QueryQueue,
@@ -31,27 +31,54 @@ enum class SendStep {
     StartDocument,
     SendDocument,
     FinishDocument,
+    // Listing the destinations.
+    ListPorts,
+    ListPrinters,
 };
 
-// How the print server let a send down, where it did.
-enum class ServerFault {
+// Why a step failed, in the project's own terms. Each platform maps its
+// errors (errno, GetLastError, an IPP status) to one of these; the user is
+// told by cause alone, so each has one wording (FailureText).
+enum class SendCause {
     None,
-    NotRunning,       // nothing answers at its address
-    NoAnswer,         // no whole answer within kSpoolerAnswerTimeout
-    ClosedConnection, // it hung up before it answered
+    // Ports.
+    NotAPort,             // a disk, pipe, socket, ...: portKind says which
+    NoSuchPort,
+    PortIsFolder,
+    AccessDenied,         // accessGroup names a group that may use it
+    PortInUse,            // another program holds it
+    ClaimedByBrailleDriver, // a USB serial adapter taken by the braille display driver
+    PortNotResponding,    // the device is gone or hung up
+    CannotOpenPort,       // any other reason: platformText says
+    LineSettingsUnreadable,
+    LineSettingsRefused,  // not taken, or taken in part
+    LineHeld,             // a serial line did not send within kPortSendTimeout (XOFF, printer off)
+    DeviceNotTaking,      // another device did not take the frame within kPortSendTimeout
+    WriteFailed,          // any other write failure: platformText says
+    // Print queues.
+    SpoolerUnavailable,   // the printing module or service is missing
+    ServerNotRunning,     // nothing answers at the server's address
+    ServerNoAnswer,       // no whole answer within kSpoolerAnswerTimeout
+    ServerHungUp,         // it closed the connection before it answered
+    NoSuchQueue,
+    QueueRejectingJobs,
+    RawDataRefused,       // the queue cannot pass the frame unchanged
+    QueueFailed,          // any other failure to begin the job: platformText says
+    DocumentRefused,      // the server did not take or finish the document
+    // Lists.
+    ListFailed,           // the platform's list of ports or queues cannot be read: platformText says
 };
 
 // Why one step failed.
 struct SendFailure {
     SendStep step = SendStep::None;
-    int systemError = 0;             // errno of the failed port call, else 0
-    int spoolerStatus = 0;           // ipp_status_t of the failed spooler request, else 0
+    SendCause cause = SendCause::None;
     std::string platformText{};      // the system's or the print server's own words
-    bool brailleDriverRunning = false; // a port was missing or busy while brltty ran
+    int systemError = 0;             // the system's own error number (errno, ...), for diagnosis only
+    int spoolerStatus = 0;           // the print server's own status number, for diagnosis only
     PortKind portKind = PortKind::Unknown; // what the port's path named, as far as the send got
     std::string accessGroup{};       // a group a user can join that may use the port, when access was denied
-    ServerFault serverFault = ServerFault::None;
-    std::string server{};            // the print server's address: HOST:PORT, or its socket's path
+    std::string server{};            // the print server's address (HOST:PORT, a socket's path), where it failed
 
     bool Failed() const { return step != SendStep::None; }
 };

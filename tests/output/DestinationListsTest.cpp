@@ -1,4 +1,5 @@
 #include "output/DestinationLists.h"
+#include "output/FailureText.h"
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/ServerSocket.h"
 
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 TEST(EnumeratePrinters, ListsTheQueuesAndClassesOfTheServerOnceEach)
 {
     const DestinationList list = EnumeratePrinters();
-    ASSERT_TRUE(list.ok) << list.error;
+    ASSERT_TRUE(list.ok) << list.failure.platformText;
     // Braille is a class; Zel also has an instance, Zel/draft, which is no
     // queue of its own.
     EXPECT_THAT(list.names, ElementsAre("Braille", "Failing", "Paused", "Rejecting", "Zel"));
@@ -31,7 +32,11 @@ TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)
         const DestinationList list = EnumeratePrinters();
         EXPECT_FALSE(list.ok);
         EXPECT_TRUE(list.names.empty());
-        EXPECT_NE(list.error.find(server), std::string::npos) << list.error;
+        EXPECT_EQ(list.failure.step, SendStep::ListPrinters);
+        EXPECT_EQ(list.failure.server, server);
+        const std::string text = ExplainListFailure(list).text;
+        EXPECT_NE(text.find("The print server at " + server), std::string::npos) << text;
+        EXPECT_NE(text.find("the list of printers"), std::string::npos) << text;
     }
 }
 

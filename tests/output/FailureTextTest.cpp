@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cups/ipp.h>
-
 namespace zel::test {
 
 namespace {
 
-SendResult PortFailure(const std::string& port, SendStep step, int error, bool brailleDriverRunning = false,
-                       PortKind portKind = PortKind::Terminal, const std::string& accessGroup = "")
+SendResult PortFailure(const std::string& port, SendStep step, SendCause cause, PortKind portKind = PortKind::Terminal,
+                       const std::string& accessGroup = "")
 {
     return {DestinationKind::Port, port,
             {.step = step,
-             .systemError = error,
+             .cause = cause,
              .platformText = "some detail",
-             .brailleDriverRunning = brailleDriverRunning,
              .portKind = portKind,
              .accessGroup = accessGroup},
             false};
@@ -24,29 +20,22 @@ SendResult PortFailure(const std::string& port, SendStep step, int error, bool b
 
 SendResult NotAPort(const std::string& path, PortKind portKind)
 {
-    return PortFailure(path, SendStep::CheckPort, 0, false, portKind);
+    return PortFailure(path, SendStep::CheckPort, SendCause::NotAPort, portKind);
 }
 
-SendResult NoAccess(const std::string& port, int error, const std::string& accessGroup)
+SendResult NoAccess(const std::string& port, const std::string& accessGroup)
 {
-    return PortFailure(port, SendStep::OpenPort, error, false, PortKind::Unknown, accessGroup);
+    return PortFailure(port, SendStep::OpenPort, SendCause::AccessDenied, PortKind::Unknown, accessGroup);
 }
 
-SendResult QueueFailure(const std::string& queue, SendStep step, int status)
+SendResult QueueFailure(const std::string& queue, SendStep step, SendCause cause)
 {
-    return {DestinationKind::PrinterQueue, queue,
-            {.step = step, .spoolerStatus = status, .platformText = "some detail"}, false};
+    return {DestinationKind::PrinterQueue, queue, {.step = step, .cause = cause, .platformText = "some detail"}, false};
 }
 
-SendResult ServerFailure(SendStep step, ServerFault fault)
+SendResult ServerFailure(SendStep step, SendCause cause)
 {
-    return {DestinationKind::PrinterQueue, "Zel",
-            {.step = step,
-             .spoolerStatus = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
-             .platformText = "Success",
-             .serverFault = fault,
-             .server = "localhost:631"},
-            false};
+    return {DestinationKind::PrinterQueue, "Zel", {.step = step, .cause = cause, .server = "localhost:631"}, false};
 }
 
 TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
@@ -57,37 +46,35 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
         const char* advice;
         FailureHint hint;
     } cases[] = {
-        {"serial port of dialout, no permission", NoAccess("/dev/ttyUSB0", EACCES, "dialout"), "group dialout", FailureHint::None},
-        {"built-in serial port of dialout, no permission", NoAccess("/dev/ttyS0", EPERM, "dialout"), "group dialout", FailureHint::None},
-        {"USB printer port of lp, no permission", NoAccess("/dev/usb/lp0", EACCES, "lp"), "group lp", FailureHint::None},
-        {"serial port only root may use", NoAccess("/dev/ttyUSB0", EACCES, ""), "Ask your administrator for read and write access to /dev/ttyUSB0", FailureHint::None},
-        {"other device only root may use", NoAccess("/dev/serial/by-id/x", EACCES, ""), "read and write access to /dev/serial/by-id/x", FailureHint::None},
+        {"serial port of dialout, no permission", NoAccess("/dev/ttyUSB0", "dialout"), "group dialout", FailureHint::None},
+        {"USB printer port of lp, no permission", NoAccess("/dev/usb/lp0", "lp"), "group lp", FailureHint::None},
+        {"serial port only root may use", NoAccess("/dev/ttyUSB0", ""), "Ask your administrator for read and write access to /dev/ttyUSB0", FailureHint::None},
+        {"other device only root may use", NoAccess("/dev/serial/by-id/x", ""), "read and write access to /dev/serial/by-id/x", FailureHint::None},
         {"a disk", NotAPort("/dev/loop0", PortKind::Disk), "/dev/loop0 is a disk, not a port.", FailureHint::ListPorts},
         {"a pipe", NotAPort("/tmp/fifo", PortKind::Pipe), "is a pipe (FIFO), not a port", FailureHint::ListPorts},
         {"a socket", NotAPort("/run/cups/cups.sock", PortKind::Socket), "is a socket, not a port", FailureHint::ListPorts},
         {"the terminal multiplexer", NotAPort("/dev/ptmx", PortKind::TerminalMultiplexer), "pseudo-terminal's own path", FailureHint::ListPorts},
-        {"no such port", PortFailure("/dev/ttyUSB7", SendStep::OpenPort, ENOENT), "There is no port", FailureHint::ListPorts},
-        {"port locked", PortFailure("/dev/ttyUSB0", SendStep::LockPort, EWOULDBLOCK), "in use by another program", FailureHint::None},
-        {"port busy", PortFailure("/dev/ttyUSB0", SendStep::ClaimLine, EBUSY), "in use by another program", FailureHint::None},
-        {"adapter busy, brltty running", PortFailure("/dev/ttyUSB0", SendStep::LockPort, EBUSY, true), "/etc/brltty.conf", FailureHint::None},
-        {"adapter gone, brltty running", PortFailure("/dev/ttyACM0", SendStep::OpenPort, ENOENT, true), "udev rule", FailureHint::None},
-        {"built-in port gone, brltty running", PortFailure("/dev/ttyS0", SendStep::OpenPort, ENOENT, true), "There is no port", FailureHint::ListPorts},
-        {"a folder", PortFailure("/dev", SendStep::OpenPort, EISDIR), "is a folder, not a port", FailureHint::ListPorts},
-        {"hung-up line", PortFailure("/dev/ttyUSB0", SendStep::OpenPort, EIO), "does not respond", FailureHint::None},
-        {"settings unreadable", PortFailure("/dev/ttyUSB0", SendStep::ReadLineSettings, EIO), "serial port", FailureHint::None},
-        {"settings refused", PortFailure("/dev/ttyUSB0", SendStep::ApplyLineSettings, EINVAL), "9600 baud", FailureHint::None},
-        {"settings applied in part", PortFailure("/dev/ttyUSB0", SendStep::CheckLineSettings, 0), "9600 baud", FailureHint::None},
-        {"stalled line", PortFailure("/dev/ttyUSB0", SendStep::WritePort, ETIMEDOUT), "holding the line (XOFF)", FailureHint::None},
-        {"stalled device", PortFailure("/dev/random", SendStep::WritePort, ETIMEDOUT, false, PortKind::Device), "did not take the data in time (within 3 seconds)", FailureHint::None},
-        {"write error", PortFailure("/dev/ttyUSB0", SendStep::WritePort, EIO), "cable", FailureHint::None},
-        {"no such printer", QueueFailure("Zel", SendStep::QueryQueue, IPP_STATUS_ERROR_NOT_FOUND), "There is no printer \"Zel\"", FailureHint::ListPrinters},
-        {"rejecting printer", QueueFailure("Zel", SendStep::CreateJob, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS), "cupsaccept Zel", FailureHint::None},
-        {"server not running", ServerFailure(SendStep::ConnectServer, ServerFault::NotRunning), "The print server at localhost:631 is not running", FailureHint::None},
-        {"server silent", ServerFailure(SendStep::QueryQueue, ServerFault::NoAnswer), "did not answer about Zel within 3 seconds", FailureHint::None},
-        {"server hung up", ServerFailure(SendStep::QueryQueue, ServerFault::ClosedConnection), "closed the connection before it answered", FailureHint::None},
-        {"raw data refused at the start", QueueFailure("Zel", SendStep::StartDocument, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED), "directly to the printer's port", FailureHint::SendToPort},
-        {"raw data refused at the end", QueueFailure("Zel", SendStep::FinishDocument, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED), "directly to the printer's port", FailureHint::SendToPort},
-        {"document refused", QueueFailure("Zel", SendStep::FinishDocument, IPP_STATUS_ERROR_INTERNAL), "lpstat -p Zel", FailureHint::None},
+        {"no such port", PortFailure("/dev/ttyUSB7", SendStep::OpenPort, SendCause::NoSuchPort), "There is no port", FailureHint::ListPorts},
+        {"port locked", PortFailure("/dev/ttyUSB0", SendStep::LockPort, SendCause::PortInUse), "in use by another program", FailureHint::None},
+        {"adapter claimed by brltty", PortFailure("/dev/ttyUSB0", SendStep::LockPort, SendCause::ClaimedByBrailleDriver), "/etc/brltty.conf", FailureHint::None},
+        {"adapter gone to brltty", PortFailure("/dev/ttyACM0", SendStep::OpenPort, SendCause::ClaimedByBrailleDriver), "udev rule", FailureHint::None},
+        {"a folder", PortFailure("/dev", SendStep::OpenPort, SendCause::PortIsFolder), "is a folder, not a port", FailureHint::ListPorts},
+        {"hung-up line", PortFailure("/dev/ttyUSB0", SendStep::OpenPort, SendCause::PortNotResponding), "does not respond", FailureHint::None},
+        {"port that cannot be opened", PortFailure("/dev/ttyUSB0", SendStep::OpenPort, SendCause::CannotOpenPort), "Cannot open the port /dev/ttyUSB0", FailureHint::None},
+        {"settings unreadable", PortFailure("/dev/ttyUSB0", SendStep::ReadLineSettings, SendCause::LineSettingsUnreadable), "serial port", FailureHint::None},
+        {"settings refused", PortFailure("/dev/ttyUSB0", SendStep::ApplyLineSettings, SendCause::LineSettingsRefused), "9600 baud", FailureHint::None},
+        {"stalled line", PortFailure("/dev/ttyUSB0", SendStep::WritePort, SendCause::LineHeld), "holding the line (XOFF)", FailureHint::None},
+        {"stalled device", PortFailure("/dev/random", SendStep::WritePort, SendCause::DeviceNotTaking, PortKind::Device), "did not take the data in time (within 3 seconds)", FailureHint::None},
+        {"write error", PortFailure("/dev/ttyUSB0", SendStep::WritePort, SendCause::WriteFailed), "cable", FailureHint::None},
+        {"printing not available", QueueFailure("Zel", SendStep::LoadSpooler, SendCause::SpoolerUnavailable), "Printing through CUPS is not available", FailureHint::SendToPort},
+        {"no such printer", QueueFailure("Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), "There is no printer \"Zel\"", FailureHint::ListPrinters},
+        {"rejecting printer", QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueRejectingJobs), "cupsaccept Zel", FailureHint::None},
+        {"printer that fails otherwise", QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed), "Cannot print to Zel", FailureHint::None},
+        {"server not running", ServerFailure(SendStep::ConnectServer, SendCause::ServerNotRunning), "The print server at localhost:631 is not running", FailureHint::None},
+        {"server silent", ServerFailure(SendStep::QueryQueue, SendCause::ServerNoAnswer), "did not answer about Zel within 3 seconds", FailureHint::None},
+        {"server hung up", ServerFailure(SendStep::QueryQueue, SendCause::ServerHungUp), "closed the connection before it answered", FailureHint::None},
+        {"raw data refused", QueueFailure("Zel", SendStep::StartDocument, SendCause::RawDataRefused), "directly to the printer's port", FailureHint::SendToPort},
+        {"document refused", QueueFailure("Zel", SendStep::FinishDocument, SendCause::DocumentRefused), "lpstat -p Zel", FailureHint::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,12 +95,16 @@ TEST(ExplainFailure, NamesTheFailedStepWithThePlatformsWords)
         SendResult result;
         const char* detail;
     } cases[] = {
-        {PortFailure("/dev/ttyUSB0", SendStep::OpenPort, EIO), "(cannot open /dev/ttyUSB0: some detail)"},
-        {PortFailure("/dev/ttyUSB0", SendStep::ReadBackLineSettings, EIO),
+        {PortFailure("/dev/ttyUSB0", SendStep::OpenPort, SendCause::PortNotResponding),
+         "(cannot open /dev/ttyUSB0: some detail)"},
+        {PortFailure("/dev/ttyUSB0", SendStep::ReadBackLineSettings, SendCause::LineSettingsRefused),
          "(cannot read back the line settings of /dev/ttyUSB0: some detail)"},
-        {{DestinationKind::Port, "/dev/ttyS1", {.step = SendStep::CheckLineSettings}, false},
+        {{DestinationKind::Port,
+          "/dev/ttyS1",
+          {.step = SendStep::CheckLineSettings, .cause = SendCause::LineSettingsRefused},
+          false},
          "(/dev/ttyS1 did not take all of 9600 baud 8N1 raw with XON/XOFF)"},
-        {QueueFailure("Zel", SendStep::SendDocument, IPP_STATUS_ERROR_INTERNAL),
+        {QueueFailure("Zel", SendStep::SendDocument, SendCause::DocumentRefused),
          "(cannot send the document to Zel: some detail)"},
     };
     for (const auto& c : cases) {
@@ -131,7 +122,7 @@ TEST(ExplainFailure, FillsEveryTemplateThroughTheFrontEndsFiller)
         return "<" + FillTemplate(text) + ">";
     };
     const FailureExplanation explanation =
-        ExplainFailure(NoAccess("/dev/ttyUSB0", EACCES, "dialout"), marking);
+        ExplainFailure(NoAccess("/dev/ttyUSB0", "dialout"), marking);
     EXPECT_EQ(explanation.text,
               "<No permission to use the port /dev/ttyUSB0 (<cannot open /dev/ttyUSB0>: some detail).> "
               "<Add your user to the group dialout (sudo usermod -aG dialout \"$USER\"), then log in again.>");

@@ -1,11 +1,12 @@
 // What a port send does when something goes wrong: each fault produced by
 // the kernel where it can be (missing paths, file modes, locks, hung-up and
-// stalled pseudo-terminals), through OutputPlatform where it cannot. Every
+// stalled pseudo-terminals), through TerminalCalls where it cannot. Every
 // row checks the result, that the writer left no descriptor open, and the
 // sentences that tell the user what to do.
 #include "output/CPrintOut.h"
-#include "output/OutputPlatform.h"
-#include "output/ProcessTable.h"
+#include "output/posix/PosixOutputPlatform.h"
+#include "output/posix/ProcessTable.h"
+#include "output/posix/TerminalCalls.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/AnotherProgram.h"
 #include "tests/fixtures/OutputAttempt.h"
@@ -215,7 +216,7 @@ TEST(PortFault, LineInExclusiveUseOfAnotherProgramIsRefused)
 }
 
 // The process entries of a machine of the test's own making.
-class ProcessesUnder : public OutputPlatform {
+class ProcessesUnder : public TerminalCalls {
 public:
     explicit ProcessesUnder(fs::path root) : root(std::move(root)) {}
     bool BrailleDriverRunning() const override { return IsProcessRunning("brltty", root); }
@@ -252,7 +253,7 @@ TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
     const struct {
         const char* name;
         fs::path port;
-        const OutputPlatform& platform;
+        const TerminalCalls& calls;
         const char* advice;
     } cases[] = {
         {"missing adapter, brltty running", missingAdapter, brltty, "brltty, the braille display driver"},
@@ -264,7 +265,7 @@ TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.port, MakeDisplayFrame(), c.platform);
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.port, MakeDisplayFrame(), PosixOutputPlatform(c.calls));
         const std::string& text = attempt.explanation.text;
         EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
         EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
@@ -297,12 +298,12 @@ TEST(PortFault, HungUpLineCannotBeOpened)
 }
 
 // The printer side goes away between configuring the line and writing.
-class HangUpAfterConfiguring : public OutputPlatform {
+class HangUpAfterConfiguring : public TerminalCalls {
 public:
     explicit HangUpAfterConfiguring(PrinterPort& line) : line(line) {}
     int GetLineSettings(int fd, termios& settings) const override
     {
-        const int result = OutputPlatform::GetLineSettings(fd, settings);
+        const int result = TerminalCalls::GetLineSettings(fd, settings);
         if (++reads == 2)
             line.CloseMaster();
         return result;
@@ -317,7 +318,7 @@ TEST(PortFault, HungUpLineFailsTheWrite)
 {
     PrinterPort line;
     const HangUpAfterConfiguring hangUp(line);
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), hangUp);
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), PosixOutputPlatform(hangUp));
     EXPECT_EQ(attempt.result, CPrintOut::kWriteFailed);
     EXPECT_EQ(attempt.send.failure.systemError, EIO);
     // One fewer: the fixture's master, closed by the hang-up.
@@ -380,7 +381,7 @@ TEST(PortFault, LineLetGoForAnInstantEvery200MsStillEndsAtTheDeadline)
 }
 
 // The line settings cannot be read.
-class UnreadableSettings : public OutputPlatform {
+class UnreadableSettings : public TerminalCalls {
 public:
     int GetLineSettings(int, termios&) const override
     {
@@ -390,7 +391,7 @@ public:
 };
 
 // The driver refuses the new settings.
-class RefusedSettings : public OutputPlatform {
+class RefusedSettings : public TerminalCalls {
 public:
     int SetLineSettings(int, const termios&) const override
     {
@@ -401,14 +402,14 @@ public:
 
 // The driver applies some of the settings and still reports success, as
 // tcsetattr does: everything but what leaveOut takes back.
-class PartlyAppliedSettings : public OutputPlatform {
+class PartlyAppliedSettings : public TerminalCalls {
 public:
     explicit PartlyAppliedSettings(void (*leaveOut)(termios&)) : leaveOut(leaveOut) {}
     int SetLineSettings(int fd, const termios& settings) const override
     {
         termios partly = settings;
         leaveOut(partly);
-        return OutputPlatform::SetLineSettings(fd, partly);
+        return TerminalCalls::SetLineSettings(fd, partly);
     }
 
 private:
@@ -428,7 +429,7 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     const PartlyAppliedSettings lineEdited([](termios& t) { t.c_lflag |= ICANON; });
     const struct {
         const char* name;
-        const OutputPlatform& platform;
+        const TerminalCalls& calls;
         int result;
         int error;
         const char* advice;
@@ -444,7 +445,7 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PrinterPort line;
-        ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), c.platform), c.result,
+        ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), PosixOutputPlatform(c.calls)), c.result,
                       c.error, c.advice);
         EXPECT_TRUE(line.ReadSent().empty());
         ExpectPortFree(line.SlavePath());

@@ -1,6 +1,6 @@
 // The ports that libudev shows in a device tree of the test's own making.
 #include "output/DestinationLists.h"
-#include "output/PortLister.h"
+#include "output/udev/UdevPortLister.h"
 #include "tests/fixtures/FakeDeviceTree.h"
 
 #include <gmock/gmock.h>
@@ -14,11 +14,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-std::vector<std::pair<std::string, std::string>> PathsAndDescriptions(const PortListing& listing)
+std::vector<std::pair<std::string, std::string>> PathsAndDescriptions(const DestinationList& listing)
 {
     std::vector<std::pair<std::string, std::string>> ports;
-    for (const PortDevice& port : listing.ports)
-        ports.emplace_back(port.path, port.description);
+    for (const std::string& path : listing.names) {
+        const auto description = listing.descriptions.find(path);
+        ports.emplace_back(path, description != listing.descriptions.end() ? description->second : "");
+    }
     return ports;
 }
 
@@ -156,7 +158,7 @@ P: /devices/pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/ttyUSB1
 E: SUBSYSTEM=usb-serial
 )";
 
-TEST(PortLister, ListsSerialParallelAndUsbPrinterPortsSortedWithTheirDevices)
+TEST(UdevPortLister, ListsSerialParallelAndUsbPrinterPortsSortedWithTheirDevices)
 {
     FakeDeviceTree tree;
     tree.Add(kMachine);
@@ -164,8 +166,8 @@ TEST(PortLister, ListsSerialParallelAndUsbPrinterPortsSortedWithTheirDevices)
     // where none answered.
     tree.AnswerAsUart("/dev/ttyS3");
 
-    const PortListing listing = PortLister::List();
-    ASSERT_TRUE(listing.ok) << listing.error;
+    const DestinationList listing = UdevPortLister::List();
+    ASSERT_TRUE(listing.ok) << listing.failure.platformText;
     // Not listed: the consoles and ptmx (no device behind them), rfcomm256
     // (past RFCOMM's numbers), hiddev0 (no printer), ttyS1 (no UART) and
     // ttyUSB1, whose node is missing from /dev. The names are the
@@ -179,13 +181,13 @@ TEST(PortLister, ListsSerialParallelAndUsbPrinterPortsSortedWithTheirDevices)
                             Pair("/dev/usb/lp0", "Zel Braille Systems Embosser 200")));
 
     const DestinationList names = EnumeratePorts();
-    ASSERT_TRUE(names.ok) << names.error;
+    ASSERT_TRUE(names.ok) << names.failure.platformText;
     EXPECT_THAT(names.names, ElementsAre("/dev/lp0", "/dev/rfcomm0", "/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyS3",
                                          "/dev/ttyUSB0", "/dev/usb/lp0"));
 }
 
 // Older kernels hang the line right under the 8250 driver's device.
-TEST(PortLister, AskAnEightTwoFiftyPortOfAnOlderKernelForItsUartToo)
+TEST(UdevPortLister, AskAnEightTwoFiftyPortOfAnOlderKernelForItsUartToo)
 {
     FakeDeviceTree tree;
     tree.Add(R"(P: /devices/platform/serial8250/tty/ttyS1
@@ -206,12 +208,12 @@ L: driver=../../bus/platform/drivers/serial8250
 )");
     tree.AnswerAsUart("/dev/ttyS2");
 
-    const PortListing listing = PortLister::List();
-    ASSERT_TRUE(listing.ok) << listing.error;
+    const DestinationList listing = UdevPortLister::List();
+    ASSERT_TRUE(listing.ok) << listing.failure.platformText;
     EXPECT_THAT(PathsAndDescriptions(listing), ElementsAre(Pair("/dev/ttyS2", "")));
 }
 
-TEST(PortLister, PathOfTwoDevicesIsListedOnceWithTheNamesOfItsDevice)
+TEST(UdevPortLister, PathOfTwoDevicesIsListedOnceWithTheNamesOfItsDevice)
 {
     FakeDeviceTree tree;
     tree.Add(R"(P: /devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0/tty/ttyACM0
@@ -235,12 +237,12 @@ E: SUBSYSTEM=usb
 E: DEVTYPE=usb_interface
 )");
 
-    const PortListing listing = PortLister::List();
-    ASSERT_TRUE(listing.ok) << listing.error;
+    const DestinationList listing = UdevPortLister::List();
+    ASSERT_TRUE(listing.ok) << listing.failure.platformText;
     EXPECT_THAT(PathsAndDescriptions(listing), ElementsAre(Pair("/dev/ttyACM0", "Zel Adapter")));
 }
 
-TEST(PortLister, DeviceTreeWithoutTerminalsIsAFailureNotAnEmptyList)
+TEST(UdevPortLister, DeviceTreeWithoutTerminalsIsAFailureNotAnEmptyList)
 {
     FakeDeviceTree tree;
     tree.Add(R"(P: /devices/pnp0/00:02/parport0/lp0
@@ -250,10 +252,12 @@ E: DEVNAME=/dev/lp0
 A: dev=6:0
 )");
 
-    const PortListing listing = PortLister::List();
+    const DestinationList listing = UdevPortLister::List();
     EXPECT_FALSE(listing.ok);
-    EXPECT_THAT(listing.ports, IsEmpty());
-    EXPECT_NE(listing.error.find("/sys"), std::string::npos) << listing.error;
+    EXPECT_THAT(listing.names, IsEmpty());
+    EXPECT_EQ(listing.failure.step, SendStep::ListPorts);
+    EXPECT_EQ(listing.failure.cause, SendCause::ListFailed);
+    EXPECT_NE(listing.failure.platformText.find("/sys"), std::string::npos) << listing.failure.platformText;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Frames that reach a port, and how the port is left. What happens when a
 // port fails is in PortFaultTest.cpp.
 #include "output/CPrintOut.h"
-#include "output/terminal/LineSettings.h"
+#include "output/posix/terminal/LineSettings.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/OutputAttempt.h"
 #include "tests/fixtures/PrinterPort.h"

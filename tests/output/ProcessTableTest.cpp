@@ -1,4 +1,4 @@
-#include "output/ProcessTable.h"
+#include "output/posix/ProcessTable.h"
 #include "tests/fixtures/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

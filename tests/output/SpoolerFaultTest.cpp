@@ -5,8 +5,8 @@
 // tell the user what to do.
 #include "output/CPrintOut.h"
 #include "output/OutputPlatform.h"
-#include "output/spooler/SpoolerPlatform.h"
-#include "output/spooler/SpoolerWriter.h"
+#include "output/cups/SpoolerPlatform.h"
+#include "output/cups/SpoolerWriter.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/OpenDescriptors.h"
@@ -48,7 +48,7 @@ OutputAttempt AttemptPrint(const std::string& queue)
 
 OutputAttempt AttemptPrint(const std::string& queue, const SpoolerPlatform& platform)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), OutputPlatform::Real(),
+    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), OutputPlatform::Native(),
                          std::make_unique<SpoolerWriter>(platform));
 }
 
@@ -61,6 +61,7 @@ TEST(SpoolerFault, ServerThatIsNotRunningIsReportedUnavailable)
         const OutputAttempt attempt = AttemptPrint("Zel");
         ExpectRefused(attempt, CPrintOut::kCannotOpen, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
                       "The print server at " + socket + " is not running");
+        EXPECT_EQ(attempt.send.failure.cause, SendCause::ServerNotRunning);
         EXPECT_EQ(attempt.explanation.text.find("Host is down"), std::string::npos) << attempt.explanation.text;
     }
     EXPECT_EQ(ActiveJobCount("Zel"), 0);
@@ -89,7 +90,7 @@ TEST(SpoolerFault, ServerThatTricklesItsAnswerIsCutOffAtTheDeadline)
         attempt = AttemptPrint("Zel");
     }
     EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
-    EXPECT_EQ(attempt.send.failure.serverFault, ServerFault::NoAnswer);
+    EXPECT_EQ(attempt.send.failure.cause, SendCause::ServerNoAnswer);
     EXPECT_NE(attempt.explanation.text.find("did not answer about Zel"), std::string::npos) << attempt.explanation.text;
     // Hung up on long before the server's 30 s of answer were over.
     const std::optional<TricklingServer::Tally> tally = trickling.WhenIdle(std::chrono::seconds(10));
@@ -183,6 +184,7 @@ TEST(SpoolerFault, QueueThatRefusesTheDataPointsToThePort)
     EXPECT_EQ(attempt.result, CPrintOut::kDocumentRefused);
     EXPECT_EQ(attempt.send.failure.spoolerStatus, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED)
         << attempt.explanation.text;
+    EXPECT_EQ(attempt.send.failure.cause, SendCause::RawDataRefused);
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     EXPECT_NE(attempt.explanation.text.find("does not take raw data"), std::string::npos) << attempt.explanation.text;
     EXPECT_NE(attempt.explanation.text.find("directly to the printer's port"), std::string::npos)

@@ -1,7 +1,7 @@
 // Loading the printing module: the one built beside the tests, and files
 // that cannot be it. Without it a send to a queue and a listing of printers
 // say why and what to do, nothing reaches a queue, and ports work as ever.
-#include "output/SpoolerModule.h"
+#include "output/posix/SpoolerModule.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/OutputAttempt.h"
@@ -39,7 +39,7 @@ TEST(SpoolerModule, TheModuleBesideTheProgramLoads)
     EXPECT_EQ(installed.Error(), "");
     EXPECT_NE(installed.NewJobWriter(), nullptr);
     const DestinationList printers = installed.ListPrinters();
-    EXPECT_TRUE(printers.ok) << printers.error;
+    EXPECT_TRUE(printers.ok) << printers.failure.platformText;
 }
 
 TEST(SpoolerModule, FileThatIsNotTheModuleIsRefusedWithItsName)
@@ -67,7 +67,8 @@ TEST(SpoolerModule, FileThatIsNotTheModuleIsRefusedWithItsName)
         const DestinationList printers = module.ListPrinters();
         EXPECT_FALSE(printers.ok);
         EXPECT_TRUE(printers.names.empty());
-        EXPECT_TRUE(Contains(printers.error, c.file)) << printers.error;
+        EXPECT_EQ(printers.failure.cause, SendCause::SpoolerUnavailable);
+        EXPECT_TRUE(Contains(printers.failure.platformText, c.file)) << printers.failure.platformText;
     }
 }
 

@@ -26,9 +26,14 @@ DestinationList Listed(std::vector<std::string> names)
     return {true, std::move(names), {}};
 }
 
+SendFailure ListFailure(const char* words)
+{
+    return {.step = SendStep::ListPrinters, .cause = SendCause::ListFailed, .platformText = words};
+}
+
 DestinationList Failed()
 {
-    return {false, {}, "the print server did not answer"};
+    return {false, {}, ListFailure("the print server did not answer")};
 }
 
 DestinationSources Sources(DestinationList ports, DestinationList printers)
@@ -62,9 +67,9 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         {"no ports", Listed({}), kPrinters, false, {}, kSortedPrinters},
         {"ports failing", Failed(), kPrinters, false, {}, kSortedPrinters},
         {"both failing", Failed(), Failed(), false, {}, {}},
-        {"ports found in part", {false, {"/dev/ttyS1", "/dev/lp0"}, "cannot list /dev/usb"}, kPrinters, true,
+        {"ports found in part", {false, {"/dev/ttyS1", "/dev/lp0"}, ListFailure("cannot list /dev/usb")}, kPrinters, true,
          {"/dev/lp0", "/dev/ttyS1"}, kSortedPrinters},
-        {"printers found in part", kPorts, {false, {"braille"}, "the print server stopped answering"}, true,
+        {"printers found in part", kPorts, {false, {"braille"}, ListFailure("the print server stopped answering")}, true,
          kSortedPorts, {"braille"}},
     };
     for (const OpeningCase& c : cases) {

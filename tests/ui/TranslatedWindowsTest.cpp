@@ -248,6 +248,7 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
     const std::string file = "/usr/lib/x86_64-linux-gnu/zelipsetting/spooler.so";
     const SendResult result{DestinationKind::PrinterQueue, "Zel",
                             {.step = SendStep::LoadSpooler,
+                             .cause = SendCause::SpoolerUnavailable,
                              .platformText = file + ": cannot open shared object file: No such file or directory"}};
     const QString cause = FailureCause(result);
     EXPECT_FALSE(cause.contains("Printing through CUPS")) << cause.toStdString();

@@ -3,7 +3,7 @@
 // failing test cannot hang.
 #pragma once
 
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/UniqueFd.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ChildProcess.h"
 #include "tests/fixtures/TemporaryFolder.h"
-#include "output/terminal/PseudoTerminal.h"
+#include "output/posix/terminal/PseudoTerminal.h"
 #include "protocol/CommandFrames.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "output/PortLister.h"
+#include "output/DestinationLists.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
 #include "tests/fixtures/ServerOverride.h"
@@ -24,7 +24,7 @@ void ExpectPortLines(const std::string& lines)
     std::size_t count = 0;
     for (std::string line; std::getline(read, line); ++count)
         EXPECT_TRUE(line.starts_with("port\t/dev/")) << line;
-    EXPECT_EQ(count, PortLister::List().ports.size()) << lines;
+    EXPECT_EQ(count, EnumeratePorts().names.size()) << lines;
 }
 
 TEST(ZelctlCups, ListShowsPortsThenPrinters)
@@ -43,7 +43,9 @@ TEST(ZelctlCups, ListWithTheServerDownStillListsPorts)
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitFailure);
     ExpectPortLines(run.out);
-    EXPECT_TRUE(run.err.starts_with("zelctl: printers could not be listed")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zelctl: The print server at /nonexistent/cups.sock is not running, so the list of "
+                                    "printers cannot be reached."))
+        << run.err;
 }
 
 TEST(ZelctlCups, PrintServerThatIsDownHangsUpOrIsLateSaysSoWithinTheDeadline)

@@ -39,7 +39,9 @@ TEST(ZelctlPorts, ListNamesTheDeviceOfAPortInAThirdColumnWhereUdevKnowsIt)
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.out, "port\t/dev/ttyS0\n"
                        "port\t/dev/ttyUSB0\tFTDI FT232 Serial (UART) IC\n");
-    EXPECT_TRUE(run.err.starts_with("zelctl: printers could not be listed")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zelctl: The print server at /nonexistent/cups.sock is not running, so the list of "
+                                    "printers cannot be reached."))
+        << run.err;
 }
 
 TEST(ZelctlPorts, ListThatCannotSeeTheDevicesSaysSo)
@@ -50,7 +52,7 @@ TEST(ZelctlPorts, ListThatCannotSeeTheDevicesSaysSo)
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("zelctl: ports could not be listed: udev finds no devices at all")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zelctl: Cannot read the list of ports (udev finds no devices at all")) << run.err;
 }
 
 } // namespace

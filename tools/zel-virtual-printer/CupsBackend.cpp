@@ -1,6 +1,6 @@
 #include "tools/zel-virtual-printer/CupsBackend.h"
 
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/UniqueFd.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
 
 #include <array>

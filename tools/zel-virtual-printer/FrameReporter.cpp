@@ -1,6 +1,6 @@
 #include "tools/zel-virtual-printer/FrameReporter.h"
 
-#include "output/terminal/LineSettings.h"
+#include "output/posix/terminal/LineSettings.h"
 
 #include <utility>
 

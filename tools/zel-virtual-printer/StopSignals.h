@@ -2,7 +2,7 @@
 // poll can wait on, so that the loop ends cleanly and the link is removed.
 #pragma once
 
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/UniqueFd.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tools/zel-virtual-printer/VirtualPrinter.h"
 
-#include "output/terminal/LineSettings.h"
+#include "output/posix/terminal/LineSettings.h"
 
 #include <array>
 #include <cerrno>

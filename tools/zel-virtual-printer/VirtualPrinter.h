@@ -2,7 +2,7 @@
 // pseudo-terminal and reports each frame with the line settings in force.
 #pragma once
 
-#include "output/terminal/PseudoTerminal.h"
+#include "output/posix/terminal/PseudoTerminal.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
 
 #include <optional>

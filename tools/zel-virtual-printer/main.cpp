@@ -1,7 +1,7 @@
 // zel-virtual-printer: a stand-in ZEL printer on a pseudo-terminal, or the
 // backend of a raw CUPS queue, that says what it would do with each frame.
 
-#include "output/terminal/PseudoTerminal.h"
+#include "output/posix/terminal/PseudoTerminal.h"
 #include "tools/zel-virtual-printer/CupsBackend.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
 #include "tools/zel-virtual-printer/PortLink.h"

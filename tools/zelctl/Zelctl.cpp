@@ -3,7 +3,6 @@
 #include "output/CPrintOut.h"
 #include "output/DestinationLists.h"
 #include "output/FailureText.h"
-#include "output/PortLister.h"
 #include "protocol/FrameDecoder.h"
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
@@ -43,40 +42,50 @@ int UsageError(std::ostream& err, const std::string& problem)
     return kExitUsage;
 }
 
-// Says that one kind could not be listed; false when so.
-bool Listed(bool ok, const std::string& error, const char* kind, std::ostream& err)
+// How the user of zelctl goes on where the explanation leaves it open.
+const char* HintText(FailureHint hint)
 {
-    if (!ok)
-        err << "zelctl: " << kind << "s could not be listed: " << error << "\n";
-    return ok;
+    switch (hint) {
+    case FailureHint::None:
+        break;
+    case FailureHint::ListPorts:
+        return "List the ports with \"zelctl list\".";
+    case FailureHint::ListPrinters:
+        return "List the printers with \"zelctl list\".";
+    case FailureHint::SendToPort:
+        return "Use zelctl --port DEVICE.";
+    }
+    return nullptr;
 }
 
-// A port's line names its device where udev knows it, so that the user can
-// tell which adapter is the printer.
-bool PrintPorts(const PortListing& listing, std::ostream& out, std::ostream& err)
+std::string FailureMessage(const FailureExplanation& explanation)
 {
-    for (const PortDevice& port : listing.ports) {
-        out << "port\t" << port.path;
-        if (!port.description.empty())
-            out << "\t" << port.description;
+    const char* hint = HintText(explanation.hint);
+    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
+}
+
+// One line per destination: its kind, its name and, for a port, its device
+// where the platform knows it, so that the user can tell which adapter is
+// the printer. False, having said why, when the list could not be read.
+bool PrintList(const char* kind, const DestinationList& list, std::ostream& out, std::ostream& err)
+{
+    for (const std::string& name : list.names) {
+        out << kind << "\t" << name;
+        if (const auto description = list.descriptions.find(name); description != list.descriptions.end())
+            out << "\t" << description->second;
         out << "\n";
     }
-    return Listed(listing.ok, listing.error, "port", err);
-}
-
-bool PrintPrinters(const DestinationList& list, std::ostream& out, std::ostream& err)
-{
-    for (const std::string& name : list.names)
-        out << "printer\t" << name << "\n";
-    return Listed(list.ok, list.error, "printer", err);
+    if (!list.ok)
+        err << "zelctl: " << FailureMessage(ExplainListFailure(list)) << "\n";
+    return list.ok;
 }
 
 int List(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 {
     if (!args.empty())
         return UsageError(err, "list takes no arguments");
-    const bool ports = PrintPorts(PortLister::List(), out, err);
-    const bool printers = PrintPrinters(EnumeratePrinters(), out, err);
+    const bool ports = PrintList("port", EnumeratePorts(), out, err);
+    const bool printers = PrintList("printer", EnumeratePrinters(), out, err);
     return ports && printers ? kExitOk : kExitFailure;
 }
 
@@ -108,29 +117,6 @@ std::string DestinationText(DestinationKind kind, const std::string& name)
     return kind == DestinationKind::Port ? name : "printer " + name;
 }
 
-// How the user of zelctl goes on where the explanation leaves it open.
-const char* HintText(FailureHint hint)
-{
-    switch (hint) {
-    case FailureHint::None:
-        break;
-    case FailureHint::ListPorts:
-        return "List the ports with \"zelctl list\".";
-    case FailureHint::ListPrinters:
-        return "List the printers with \"zelctl list\".";
-    case FailureHint::SendToPort:
-        return "Use zelctl --port DEVICE.";
-    }
-    return nullptr;
-}
-
-std::string FailureMessage(const SendResult& result)
-{
-    const FailureExplanation explanation = ExplainFailure(result);
-    const char* hint = HintText(explanation.hint);
-    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
-}
-
 int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, std::ostream& out,
          std::ostream& err)
 {
@@ -140,7 +126,7 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     const CommandFrame frame = BuildFrame(request.content);
     const SendResult result = CPrintOut().Send(frame, kind, name);
     if (!result.Sent()) {
-        err << "zelctl: " << FailureMessage(result) << "\n";
+        err << "zelctl: " << FailureMessage(ExplainFailure(result)) << "\n";
         return kExitFailure;
     }
     out << "sent " << Describe(request.content) << " (" << frame.size() << " bytes) to "

@@ -1,6 +1,6 @@
-#include "output/terminal/LineSettings.h"
-#include "output/terminal/PseudoTerminal.h"
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/LineSettings.h"
+#include "output/posix/terminal/PseudoTerminal.h"
+#include "output/posix/terminal/UniqueFd.h"
 
 #include <gtest/gtest.h>
 

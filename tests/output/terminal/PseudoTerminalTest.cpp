@@ -1,5 +1,5 @@
-#include "output/terminal/PseudoTerminal.h"
-#include "output/terminal/UniqueFd.h"
+#include "output/posix/terminal/PseudoTerminal.h"
+#include "output/posix/terminal/UniqueFd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,94 @@
+#include "output/cups/SpoolerConnection.h"
+
+#include "output/OutputTimeouts.h"
+#include "output/cups/IppCause.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <utility>
+
+namespace zel {
+
+SpoolerConnection::~SpoolerConnection()
+{
+    Close();
+}
+
+bool SpoolerConnection::Open()
+{
+    Close();
+    deadline.reset();
+    server = cupsServer();
+    http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                        static_cast<int>(kSpoolerConnectTimeout.count()), nullptr);
+    unreachable = http == nullptr;
+    if (unreachable)
+        return false;
+    deadline.emplace(httpGetFd(http), std::chrono::steady_clock::now() + kSpoolerAnswerTimeout);
+    httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
+    return true;
+}
+
+void SpoolerConnection::Close()
+{
+    // Stopped, not gone: whether it passed still explains the failure.
+    if (deadline)
+        deadline->Stop();
+    if (http != nullptr)
+        httpClose(std::exchange(http, nullptr));
+}
+
+ipp_status_t SpoolerConnection::Status() const
+{
+    return unreachable || TimedOut() || HungUp() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+}
+
+SendCause SpoolerConnection::ServerFault() const
+{
+    if (unreachable)
+        return SendCause::ServerNotRunning;
+    if (TimedOut())
+        return SendCause::ServerNoAnswer;
+    if (HungUp())
+        return SendCause::ServerHungUp;
+    return SendCause::None;
+}
+
+SendFailure SpoolerConnection::Failure(SendStep step) const
+{
+    const SendCause fault = ServerFault();
+    const ipp_status_t status = Status();
+    return {.step = step,
+            .cause = fault != SendCause::None ? fault : IppCause(step, status),
+            // The server's own fault has no words of libcups ("Success").
+            .platformText = fault != SendCause::None ? "" : cupsLastErrorString(),
+            .spoolerStatus = status,
+            .server = Address()};
+}
+
+// libcups reports an answer cut off by the server only as "Success".
+bool SpoolerConnection::HungUp() const
+{
+    const int fd = http != nullptr ? httpGetFd(http) : -1;
+    if (fd < 0)
+        return false;
+    pollfd entry{fd, POLLIN | POLLRDHUP, 0};
+    if (poll(&entry, 1, 0) <= 0)
+        return false;
+    char byte = 0;
+    return (entry.revents & (POLLHUP | POLLRDHUP)) != 0 || recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+std::string SpoolerConnection::Address() const
+{
+    return server.starts_with('/') ? server : server + ":" + std::to_string(ippPort());
+}
+
+// libcups asks after each wait step without an answer: 0 gives up. The
+// deadline has shut the socket by then, which ends the wait by itself too.
+int SpoolerConnection::KeepWaiting(http_t*, void* connection)
+{
+    return static_cast<const SpoolerConnection*>(connection)->TimedOut() ? 0 : 1;
+}
+
+} // namespace zel

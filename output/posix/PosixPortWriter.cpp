@@ -1,0 +1,124 @@
+#include "output/posix/PosixPortWriter.h"
+
+#include "output/OutputTimeouts.h"
+#include "output/posix/BoundedWrite.h"
+#include "output/posix/KindOfPort.h"
+#include "output/posix/PortAccess.h"
+#include "output/posix/PortErrorCause.h"
+#include "output/posix/TerminalCalls.h"
+#include "output/posix/terminal/LineSettings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zel {
+
+PosixPortWriter::PosixPortWriter(const TerminalCalls& calls) : calls(calls) {}
+
+SendFailure PosixPortWriter::Open(const std::string& path)
+{
+    // Looked at before opening, since opening /dev/ptmx already makes a
+    // terminal and a socket cannot be opened to tell what it is.
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
+        return OpenFailed(SendStep::OpenPort, errno, path);
+    if (const SendFailure refused = CheckKind(status); refused.Failed())
+        return refused;
+    fd = UniqueFd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return OpenFailed(SendStep::OpenPort, errno, path);
+    // Again for what was opened, should the path have changed meanwhile.
+    SendFailure failure = fstat(fd.Get(), &status) != 0 ? Failed(SendStep::OpenPort, errno) : CheckKind(status);
+    if (isatty(fd.Get()))
+        kind = PortKind::Terminal;
+    if (!failure.Failed())
+        failure = Lock(path);
+    if (!failure.Failed() && IsTerminal())
+        failure = ConfigureLine();
+    if (failure.Failed())
+        Close();
+    return failure;
+}
+
+SendFailure PosixPortWriter::CheckKind(const struct stat& status)
+{
+    kind = KindOfPort(status);
+    return NamesNoPort(kind) ? Failed(SendStep::CheckPort, 0) : SendFailure{};
+}
+
+SendFailure PosixPortWriter::Lock(const std::string& path)
+{
+    // Non-blocking: a port held by another program is an error to report,
+    // not something to wait for.
+    if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return OpenFailed(SendStep::LockPort, errno, path);
+    if (IsTerminal() && ioctl(fd.Get(), TIOCEXCL) != 0)
+        return OpenFailed(SendStep::ClaimLine, errno, path);
+    return {};
+}
+
+SendFailure PosixPortWriter::ConfigureLine()
+{
+    termios current{};
+    if (calls.GetLineSettings(fd.Get(), current) != 0)
+        return Failed(SendStep::ReadLineSettings, errno);
+    if (calls.SetLineSettings(fd.Get(), PrinterLineSettings(current)) != 0)
+        return Failed(SendStep::ApplyLineSettings, errno);
+    termios applied{};
+    if (calls.GetLineSettings(fd.Get(), applied) != 0)
+        return Failed(SendStep::ReadBackLineSettings, errno);
+    if (!HasPrinterLineSettings(applied))
+        return Failed(SendStep::CheckLineSettings, 0);
+    return {};
+}
+
+SendFailure PosixPortWriter::Write(std::span<const std::uint8_t> frame)
+{
+    const PortDeadline deadline = std::chrono::steady_clock::now() + kPortSendTimeout;
+    int error = WriteAll(fd.Get(), frame.data(), frame.size(), deadline);
+    if (error == 0 && IsTerminal())
+        error = WaitUntilSent(fd.Get(), deadline);
+    if (error == 0)
+        return {};
+    // Whatever is still queued would otherwise keep close() waiting on a
+    // stalled line.
+    if (IsTerminal())
+        tcflush(fd.Get(), TCOFLUSH);
+    return Failed(SendStep::WritePort, error);
+}
+
+void PosixPortWriter::Close()
+{
+    // Exclusive use would otherwise outlast us while another program,
+    // such as a terminal monitor, still has the line open.
+    if (IsTerminal() && fd.Get() >= 0)
+        ioctl(fd.Get(), TIOCNXCL);
+    fd.Close();
+    kind = PortKind::Unknown;
+}
+
+SendFailure PosixPortWriter::Failed(SendStep step, int error) const
+{
+    return {.step = step,
+            .cause = PortErrorCause(step, error, kind),
+            .platformText = error != 0 ? std::strerror(error) : "",
+            .systemError = error,
+            .portKind = kind};
+}
+
+SendFailure PosixPortWriter::OpenFailed(SendStep step, int error, const std::string& path) const
+{
+    SendFailure failure = Failed(step, error);
+    if (error == EACCES || error == EPERM)
+        failure.accessGroup = JoinableAccessGroup(path);
+    if (MayBeClaimedByBrailleDriver(path, error) && calls.BrailleDriverRunning())
+        failure.cause = SendCause::ClaimedByBrailleDriver;
+    return failure;
+}
+
+} // namespace zel

@@ -1,0 +1,86 @@
+#include "output/posix/SpoolerModule.h"
+
+#include "output/cups/SpoolerEntry.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace zel {
+
+namespace {
+
+// Empty when the program's own path cannot be read: a path relative to the
+// working folder could load whatever lies there.
+std::string InstalledFile()
+{
+    std::error_code failure;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+    if (failure)
+        return {};
+    return (program.parent_path() / ZEL_SPOOLER_MODULE).lexically_normal().string();
+}
+
+} // namespace
+
+SpoolerModule::SpoolerModule(std::string file) : file(std::move(file)) {}
+
+const SpoolerModule& SpoolerModule::Installed()
+{
+    static const SpoolerModule installed(InstalledFile());
+    return installed;
+}
+
+std::unique_ptr<JobWriter> SpoolerModule::NewJobWriter() const
+{
+    const SpoolerEntry* loaded = Entry();
+    return loaded != nullptr ? loaded->newJobWriter() : nullptr;
+}
+
+DestinationList SpoolerModule::ListPrinters() const
+{
+    const SpoolerEntry* loaded = Entry();
+    if (loaded != nullptr)
+        return loaded->listPrinters();
+    DestinationList list;
+    list.failure = {.step = SendStep::ListPrinters, .cause = SendCause::SpoolerUnavailable, .platformText = error};
+    return list;
+}
+
+std::string SpoolerModule::Error() const
+{
+    Entry();
+    return error;
+}
+
+const SpoolerEntry* SpoolerModule::Entry() const
+{
+    std::call_once(loading, [this] { Load(); });
+    return entry;
+}
+
+void SpoolerModule::Load() const
+{
+    if (file.empty()) {
+        error = "the program's own folder is unknown (/proc/self/exe cannot be read)";
+        return;
+    }
+    // RTLD_NOW: a module that does not fit this system fails here, before
+    // a job is begun.
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        error = dlerror();
+        return;
+    }
+    const auto function = reinterpret_cast<SpoolerEntryFunction>(dlsym(handle, kSpoolerEntryName));
+    const SpoolerEntry* found = function != nullptr ? function() : nullptr;
+    if (found == nullptr || found->version != kSpoolerEntryVersion) {
+        error = file + " is not the printing module of this version of the program";
+        dlclose(handle);
+        return;
+    }
+    // Never unloaded: the writers it makes run its code.
+    entry = found;
+}
+
+} // namespace zel
