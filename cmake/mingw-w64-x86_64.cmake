@@ -19,5 +19,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # -O2 as on Linux (RelWithDebInfo there): GCC 12's -O3 finds overlaps in
 # std::string code that cannot happen (-Wrestrict), which -Werror stops.
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
