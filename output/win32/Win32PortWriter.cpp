@@ -88,12 +88,12 @@ SendFailure Win32PortWriter::Open(const std::string& name)
 {
     Close();
     const PortPath port = PathOfPort(name);
+    serial = port.serial;
     handle = CreateFileW(port.path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         return Failed(SendStep::OpenPort, OpenCause(error), error);
     }
-    serial = port.serial;
     SendFailure failure = CheckKind();
     if (!failure.Failed() && port.console) {
         Close();

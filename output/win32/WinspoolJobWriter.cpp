@@ -18,13 +18,6 @@ SendCause OpenCause(DWORD error)
     return error == ERROR_INVALID_PRINTER_NAME ? SendCause::NoSuchQueue : SendCause::QueueFailed;
 }
 
-// Wine's spooler hands the job to CUPS when the document ends; a queue
-// that rejects jobs then fails it with ERROR_INVALID_HANDLE.
-SendCause EndCause(DWORD error)
-{
-    return error == ERROR_INVALID_HANDLE ? SendCause::QueueRejectingJobs : SendCause::DocumentRefused;
-}
-
 } // namespace
 
 WinspoolJobWriter::~WinspoolJobWriter()
@@ -83,7 +76,7 @@ SendFailure WinspoolJobWriter::Close()
         return {};
     if (!EndDocPrinter(printer)) {
         const DWORD error = GetLastError();
-        return Abandon(SendStep::FinishDocument, EndCause(error), error);
+        return Abandon(SendStep::FinishDocument, SendCause::DocumentRefused, error);
     }
     job = 0;
     // The job is with the spooler now, whatever closing the handle says.
