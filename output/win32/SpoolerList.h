@@ -5,6 +5,7 @@
 #include "output/DestinationLists.h"
 #include "output/win32/SystemMessage.h"
 #include "output/win32/WideText.h"
+#include "output/win32/Winspool.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,16 +13,22 @@
 
 namespace zel {
 
-// enumerate(buffer, size, &needed, &count) is EnumPortsW or EnumPrintersW
-// with their other arguments; nameOf picks a record's name.
+// enumerate(calls, buffer, size, &needed, &count) is EnumPortsW or
+// EnumPrintersW with their other arguments; nameOf picks a record's name.
 template <typename Record, typename Enumerate, typename NameOf>
 DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameOf)
 {
     DestinationList list;
+    std::string error;
+    const Winspool* calls = Winspool::Load(error);
+    if (calls == nullptr) {
+        list.failure = {.step = step, .cause = SendCause::ListFailed, .platformText = error};
+        return list;
+    }
     std::vector<BYTE> buffer;
     DWORD needed = 0;
     DWORD count = 0;
-    while (!enumerate(buffer.data(), static_cast<DWORD>(buffer.size()), &needed, &count)) {
+    while (!enumerate(*calls, buffer.data(), static_cast<DWORD>(buffer.size()), &needed, &count)) {
         const DWORD error = GetLastError();
         if (error != ERROR_INSUFFICIENT_BUFFER || needed <= buffer.size()) {
             list.failure = {.step = step, .cause = SendCause::ListFailed, .platformText = SystemMessage(error),

@@ -3,8 +3,6 @@
 #include "output/win32/SpoolerList.h"
 #include "output/win32/Win32PortWriter.h"
 
-#include <winspool.h>
-
 namespace zel {
 
 std::unique_ptr<PortWriter> Win32OutputPlatform::NewPortWriter() const
@@ -16,8 +14,8 @@ DestinationList Win32OutputPlatform::ListPorts() const
 {
     return ListFromSpooler<PORT_INFO_1W>(
         SendStep::ListPorts,
-        [](BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
-            return EnumPortsW(nullptr, 1, buffer, size, needed, count);
+        [](const Winspool& calls, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
+            return calls.enumPorts(nullptr, 1, buffer, size, needed, count);
         },
         [](const PORT_INFO_1W& port) { return port.pName; });
 }

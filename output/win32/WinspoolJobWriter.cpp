@@ -4,7 +4,6 @@
 #include "output/win32/WideText.h"
 
 #include <vector>
-#include <winspool.h>
 
 namespace zel {
 
@@ -30,7 +29,7 @@ SendFailure WinspoolJobWriter::Open(const std::string& queue)
 {
     std::wstring name = Widen(queue);
     PRINTER_DEFAULTSW defaults{kRaw, nullptr, PRINTER_ACCESS_USE};
-    if (!OpenPrinterW(name.data(), &printer, &defaults)) {
+    if (!calls.openPrinter(name.data(), &printer, &defaults)) {
         const DWORD error = GetLastError();
         printer = nullptr;
         return {.step = SendStep::QueryQueue, .cause = OpenCause(error), .platformText = SystemMessage(error),
@@ -38,7 +37,7 @@ SendFailure WinspoolJobWriter::Open(const std::string& queue)
     }
     paused = ReadPaused();
     DOC_INFO_1W document{kDocumentName, nullptr, kRaw};
-    job = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&document));
+    job = calls.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document));
     if (job == 0)
         return Abandon(SendStep::StartDocument, SendCause::QueueFailed, GetLastError());
     return {};
@@ -47,11 +46,11 @@ SendFailure WinspoolJobWriter::Open(const std::string& queue)
 bool WinspoolJobWriter::ReadPaused() const
 {
     DWORD needed = 0;
-    GetPrinterW(printer, 2, nullptr, 0, &needed);
+    calls.getPrinter(printer, 2, nullptr, 0, &needed);
     if (needed == 0)
         return false;
     std::vector<BYTE> buffer(needed);
-    if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed))
+    if (!calls.getPrinter(printer, 2, buffer.data(), needed, &needed))
         return false;
     return (reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data())->Status & PRINTER_STATUS_PAUSED) != 0;
 }
@@ -60,7 +59,7 @@ SendFailure WinspoolJobWriter::Write(std::span<const std::uint8_t> frame)
 {
     const DWORD size = static_cast<DWORD>(frame.size());
     DWORD written = 0;
-    if (!WritePrinter(printer, const_cast<std::uint8_t*>(frame.data()), size, &written))
+    if (!calls.writePrinter(printer, const_cast<std::uint8_t*>(frame.data()), size, &written))
         return Abandon(SendStep::SendDocument, SendCause::DocumentRefused, GetLastError());
     if (written != size) {
         SendFailure failure = Abandon(SendStep::SendDocument, SendCause::DocumentRefused, NO_ERROR);
@@ -74,7 +73,7 @@ SendFailure WinspoolJobWriter::Close()
 {
     if (printer == nullptr)
         return {};
-    if (!EndDocPrinter(printer)) {
+    if (!calls.endDocPrinter(printer)) {
         const DWORD error = GetLastError();
         return Abandon(SendStep::FinishDocument, SendCause::DocumentRefused, error);
     }
@@ -87,8 +86,8 @@ SendFailure WinspoolJobWriter::Close()
 SendFailure WinspoolJobWriter::Abandon(SendStep step, SendCause cause, DWORD error)
 {
     if (job != 0) {
-        SetJobW(printer, job, 0, nullptr, JOB_CONTROL_DELETE);
-        EndDocPrinter(printer);
+        calls.setJob(printer, job, 0, nullptr, JOB_CONTROL_DELETE);
+        calls.endDocPrinter(printer);
         job = 0;
     }
     ClosePrinterHandle();
@@ -101,7 +100,7 @@ SendFailure WinspoolJobWriter::Abandon(SendStep step, SendCause cause, DWORD err
 void WinspoolJobWriter::ClosePrinterHandle()
 {
     if (printer != nullptr)
-        ClosePrinter(printer);
+        calls.closePrinter(printer);
     printer = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/JobWriter.h"
+#include "output/win32/Winspool.h"
 
 #include <windows.h>
 
@@ -11,7 +12,7 @@ namespace zel {
 
 class WinspoolJobWriter : public JobWriter {
 public:
-    WinspoolJobWriter() = default;
+    explicit WinspoolJobWriter(const Winspool& calls) : calls(calls) {}
     WinspoolJobWriter(const WinspoolJobWriter&) = delete;
     WinspoolJobWriter& operator=(const WinspoolJobWriter&) = delete;
     ~WinspoolJobWriter() override;
@@ -27,6 +28,7 @@ private:
     SendFailure Abandon(SendStep step, SendCause cause, DWORD error);
     void ClosePrinterHandle();
 
+    const Winspool& calls;
     HANDLE printer = nullptr;
     DWORD job = 0;
     bool paused = false;

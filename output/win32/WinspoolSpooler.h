@@ -1,4 +1,5 @@
 // The Windows print spooler: raw jobs through winspool and its printers.
+// winspool.drv is loaded when a job or a list first needs it.
 #pragma once
 
 #include "output/Spooler.h"
@@ -11,8 +12,8 @@ public:
     // Local and connected printers. Wine's spooler lists the CUPS queues
     // as local printers.
     DestinationList ListPrinters() const override;
-    // winspool is part of every Windows.
-    std::string Error() const override { return {}; }
+    // Why winspool.drv could not be loaded; empty once it is.
+    std::string Error() const override;
 };
 
 } // namespace zel
