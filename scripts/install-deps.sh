@@ -12,6 +12,8 @@ packages=(
     # the port lists; the tests give libudev device trees of their own
     libudev-dev libumockdev-dev umockdev
     libgtest-dev libgmock-dev
+    # scripts/shellcheck.sh, which the test command runs
+    shellcheck
     # the windows are laid out in dialog units of a real font
     fontconfig fonts-dejavu-core
     # the Japanese window

@@ -1,14 +1,15 @@
 #!/bin/bash
-# Fresh machine to green tests: packages, the Windows programs cross-built
-# and their platform-neutral tests run under Wine (build-windows/, see
-# scripts/build-windows.sh), one build with AddressSanitizer
-# and UBSan (RelWithDebInfo, in build-asan/; ASAN_BUILD_DIR overrides), a
-# short timed fuzzing run (FUZZ_SECONDS each target, see scripts/fuzz.sh),
-# then every test. The tests start and stop the private cupsd they need
-# themselves. CTest's summary is the last thing printed.
+# Fresh machine to green tests: packages, shellcheck on every shell file,
+# the Windows programs cross-built and their platform-neutral tests run
+# under Wine (build-windows/, see scripts/build-windows.sh), one build with
+# AddressSanitizer and UBSan (RelWithDebInfo, in build-asan/; ASAN_BUILD_DIR
+# overrides), a short timed fuzzing run (FUZZ_SECONDS each target, see
+# scripts/fuzz.sh), then every test. The tests start and stop the private
+# cupsd they need themselves. CTest's summary is the last thing printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/shellcheck.sh"
 
 # The Windows build first: the Linux build's Wine tests run its programs.
 windows=$root/build-windows

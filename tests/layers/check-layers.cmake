@@ -1,12 +1,28 @@
 # Builds the probes (PROBES: "target=header" entries) in BUILD_DIR at once.
 # With EXPECT=fail each must fail because its header is not found, and the
 # build keeps going past failures (KEEP_GOING: the build tool's option);
-# with EXPECT=compile all must compile.
-set(targets)
-foreach(entry IN LISTS PROBES)
-    string(REGEX REPLACE "=.*" "" probe "${entry}")
-    list(APPEND targets ${probe})
-endforeach()
+# before that the WITNESSES, the same headers included where they may be,
+# must compile, which proves that each header exists. With EXPECT=compile
+# all PROBES must compile.
+function(probe_targets entries targets_var)
+    set(targets)
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE "=.*" "" probe "${entry}")
+        list(APPEND targets ${probe})
+    endforeach()
+    set(${targets_var} ${targets} PARENT_SCOPE)
+endfunction()
+
+if(WITNESSES)
+    probe_targets("${WITNESSES}" witnesses)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${witnesses}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "a forbidden header does not compile even where it is allowed (is it there at all?):\n${log}")
+    endif()
+endif()
+
+probe_targets("${PROBES}" targets)
 if(EXPECT STREQUAL "fail")
     set(native_options -- ${KEEP_GOING})
 endif()

@@ -9,6 +9,7 @@
 #include "output/posix/TerminalCalls.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/AnotherProgram.h"
+#include "tests/fixtures/FakeProcessTable.h"
 #include "tests/fixtures/OutputAttempt.h"
 #include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/StoppedServer.h"
@@ -224,12 +225,6 @@ public:
 private:
     fs::path root;
 };
-
-void AddProcess(const fs::path& procRoot, const std::string& pid, const std::string& command)
-{
-    fs::create_directories(procRoot / pid);
-    std::ofstream(procRoot / pid / "comm") << command << "\n";
-}
 
 TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
 {

@@ -8,6 +8,8 @@
 #include "tests/fixtures/TemporaryFolder.h"
 #include "tests/output/PortChecks.h"
 
+#include "tests/fixtures/SampleFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,9 +20,6 @@ namespace zel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const CommandFrame kStaticFrame =
-    MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
 
 int SendToPort(const std::string& path, const CommandFrame& frame)
 {

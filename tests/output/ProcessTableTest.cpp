@@ -1,4 +1,5 @@
 #include "output/posix/ProcessTable.h"
+#include "tests/fixtures/FakeProcessTable.h"
 #include "tests/fixtures/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>; // entry name,
 
 void LayOut(const fs::path& root, const Entries& entries)
 {
-    for (const auto& [name, command] : entries) {
-        fs::create_directories(root / name);
-        if (!command.empty())
-            std::ofstream(root / name / "comm") << command << "\n";
-    }
+    for (const auto& [name, command] : entries)
+        AddProcess(root, name, command);
 }
 
 TEST(ProcessTable, FindsAProcessByItsCommandName)

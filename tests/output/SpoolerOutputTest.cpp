@@ -5,6 +5,8 @@
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 
+#include "tests/fixtures/SampleFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
@@ -12,9 +14,6 @@
 namespace zel::test {
 
 namespace {
-
-const CommandFrame kStaticFrame =
-    MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1});
 
 int SendToQueue(const std::string& queue, const CommandFrame& frame = kStaticFrame)
 {

@@ -11,6 +11,7 @@ for program in "$@"; do
         IFS=: read -r -a entries <<<"$paths:"
         [ "${paths}" = "" ] && entries=("")
         for entry in "${entries[@]}"; do
+            # shellcheck disable=SC2016 # the literal $ORIGIN, as the linker writes it
             case $entry in
             '$ORIGIN'*) ;;
             *) echo "$program: library search path \"$paths\" has the entry \"$entry\""; status=1 ;;

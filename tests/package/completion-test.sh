@@ -29,7 +29,7 @@ expect() {
     local offered
     offered=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort)
     if [ "$offered" != "$expected" ]; then
-        printf 'zelctl %s|\n  expected: %s\n  offered:  %s\n' "$*" "$(echo $expected)" "$(echo $offered)"
+        printf 'zelctl %s|\n  expected: %s\n  offered:  %s\n' "$*" "${expected//$'\n'/ }" "${offered//$'\n'/ }"
         failures=$((failures + 1))
     fi
 }

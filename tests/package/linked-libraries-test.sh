@@ -13,10 +13,10 @@ while [ $# -ge 2 ]; do
     matches=$(grep -E "$2" <<<"$needed")
     case $1 in
     needs) [ -n "$matches" ] || { echo "$file links no library matching $2"; status=1; } ;;
-    never) [ -z "$matches" ] || { echo "$file links" $matches; status=1; } ;;
+    never) [ -z "$matches" ] || { echo "$file links ${matches//$'\n'/ }"; status=1; } ;;
     *) echo "unknown rule $1"; exit 2 ;;
     esac
     shift 2
 done
-[ $status -eq 0 ] && echo "$file links:" $needed
+[ $status -eq 0 ] && echo "$file links: ${needed//$'\n'/ }"
 exit $status

@@ -31,12 +31,12 @@ missing=$(comm -23 <(echo "$help_words") <(echo "$bold_words"))
 extra=$(comm -13 <(echo "$help_words") <(grep -- '^-' <<<"$bold_words" || true))
 status=0
 if [ -n "$missing" ]; then
-    echo "in zelctl --help but not in bold in $page:" $missing
+    echo "in zelctl --help but not in bold in $page: ${missing//$'\n'/ }"
     status=1
 fi
 if [ -n "$extra" ]; then
-    echo "in bold in $page but not in zelctl --help:" $extra
+    echo "in bold in $page but not in zelctl --help: ${extra//$'\n'/ }"
     status=1
 fi
-[ $status -eq 0 ] && echo "$page covers" $help_words
+[ $status -eq 0 ] && echo "$page covers ${help_words//$'\n'/ }"
 exit $status

@@ -1,5 +1,7 @@
 #include "protocol/CommandFrames.h"
 
+#include "tests/fixtures/SampleFrames.h"
+
 #include <gtest/gtest.h>
 
 namespace zel::test {
@@ -11,13 +13,6 @@ struct GoldenFrame {
     CommandFrame actual;
     CommandFrame expected;
 };
-
-NetworkOctets Octets(std::initializer_list<std::uint8_t> values)
-{
-    NetworkOctets octets{};
-    std::copy(values.begin(), values.end(), octets.begin());
-    return octets;
-}
 
 TEST(CommandFrames, BuildExactlyThePrintersBytes)
 {

@@ -1,17 +1,12 @@
 #include "protocol/FrameDecoder.h"
 
+#include "tests/fixtures/SampleFrames.h"
+
 #include <gtest/gtest.h>
 
 namespace zel::test {
 
 namespace {
-
-NetworkOctets Octets(std::initializer_list<std::uint8_t> values)
-{
-    NetworkOctets octets{};
-    std::copy(values.begin(), values.end(), octets.begin());
-    return octets;
-}
 
 TEST(FrameDecoder, UndoesEveryBuilder)
 {

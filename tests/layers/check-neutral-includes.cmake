@@ -1,0 +1,55 @@
+# Checks the includes of output/'s platform-neutral files (FOLDER: output/
+# itself, its subfolders are the platforms'). A neutral file may include
+# the standard library (<name>, no extension, no folder), the neutral
+# headers beside it ("output/Name.h") and protocol/; nothing of POSIX,
+# libcups, udev or Win32. With FORBIDDEN (headers, "<x>" or "\"x\"") it
+# instead proves that each of them would be caught, in a file of its own.
+
+# The includes of file that no neutral file may have, as a list.
+function(wrong_includes file result_var)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+    set(wrong)
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "include[ \t]*([<\"][^>\"]*[>\"])" included "${line}")
+        set(included "${CMAKE_MATCH_1}")
+        if(included MATCHES "^<[A-Za-z_]+>$" OR included MATCHES "^\"protocol/[A-Za-z]+\\.h\"$")
+            continue()
+        endif()
+        if(included MATCHES "^\"output/([A-Za-z]+\\.h)\"$" AND EXISTS ${FOLDER}/${CMAKE_MATCH_1})
+            continue()
+        endif()
+        list(APPEND wrong "${file}: ${included}")
+    endforeach()
+    set(${result_var} ${wrong} PARENT_SCOPE)
+endfunction()
+
+if(FORBIDDEN)
+    set(missed)
+    set(probe ${CMAKE_CURRENT_BINARY_DIR}/neutral-include-probe.h)
+    foreach(header IN LISTS FORBIDDEN)
+        file(WRITE ${probe} "#pragma once\n\n#include ${header}\n")
+        wrong_includes(${probe} wrong)
+        if(NOT wrong)
+            list(APPEND missed ${header})
+        endif()
+    endforeach()
+    file(REMOVE ${probe})
+    if(missed)
+        message(FATAL_ERROR "the check lets a neutral file include: ${missed}")
+    endif()
+    return()
+endif()
+
+file(GLOB neutral ${FOLDER}/*.h ${FOLDER}/*.cpp)
+if(NOT neutral)
+    message(FATAL_ERROR "no neutral files in ${FOLDER}")
+endif()
+set(all_wrong)
+foreach(file IN LISTS neutral)
+    wrong_includes(${file} wrong)
+    list(APPEND all_wrong ${wrong})
+endforeach()
+if(all_wrong)
+    list(JOIN all_wrong "\n" all_wrong)
+    message(FATAL_ERROR "platform-neutral files of output/ include what is no one's but a platform's:\n${all_wrong}")
+endif()
