@@ -5,7 +5,10 @@
 # ratios as a table. Each pair runs in alternating rounds (A B, then B A) so
 # that a drift of the machine's speed touches both alike. Not a test: it
 # asserts nothing. Usage: run.sh [BUILD_DIR] (default build/, built as
-# scripts/build.sh builds it). QUEUES sets the number of queues (300),
+# scripts/build.sh builds it). The Windows rows take zelctl.exe from
+# WINDOWS_BUILD_DIR (default build-windows/, built by
+# scripts/build-windows.sh when it has no zelctl.exe) and run under Wine
+# through tests/wine/safe-wine.sh, WINE_ROUNDS rounds (3). QUEUES sets the number of queues (300),
 # ROUNDS the rounds per pair (10), RUNS the runs of each side per round (3).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +26,11 @@ printer=$build/bin/zel-virtual-printer
 window=$build/bin/ZelIpSetting
 bare=$build/bench/bare-dialog
 first_map=$build/bench/first-map
+windows=$(realpath -m "${WINDOWS_BUILD_DIR:-$root/build-windows}")
+[ -x "$windows/bin/zelctl.exe" ] || BUILD_WINDOWS_DIR=$windows "$root/scripts/build-windows.sh"
+zelctl_exe=$windows/bin/zelctl.exe
+safe_wine=$root/tests/wine/safe-wine.sh
+export WINE_TEMPLATE=$windows/wine-prefix
 rounds=${ROUNDS:-10}
 runs=${RUNS:-3}
 
@@ -105,6 +113,14 @@ compare() {
     printf '%s\t%s\t%s\ttime\n' "$row" "$2" "$name" >>"$rows"
 }
 
+# The file size of zelctl.exe against the bare console program's, both
+# linked statically.
+compare_size() {
+    stat -c %s "$zelctl_exe" >"$work/size.ours"
+    stat -c %s "$bare_console" >"$work/size.bare"
+    printf 'size\tsize of zelctl.exe (static)\tthe bare console program\tsize\n' >>"$rows"
+}
+
 # Peak memory (kB) of a window up to its first map, in alternating rounds.
 compare_memory() {
     local round
@@ -123,6 +139,15 @@ compare printer "send it as a raw job (\`zelctl --printer\`)" "$zelctl --printer
     "\`lp -o raw\`" "lp -d Bench001 -o raw -t 'Firmware Data' $work/display.bin"
 compare window "window start to first map" "$first_map $window" "the bare dialog" "$first_map $bare"
 compare_memory
+# Wine's own start is most of a run, and seconds long: fewer rounds.
+bare_console=$work/bare-console.exe
+x86_64-w64-mingw32-g++-posix -O2 -static -o "$bare_console" "$root/bench/BareConsole.cpp"
+(
+    rounds=${WINE_ROUNDS:-3}
+    compare wine "\`zelctl.exe frame dhcp\` under Wine" "$safe_wine $zelctl_exe frame dhcp" \
+        "a bare Win32 console program" "$safe_wine $bare_console"
+)
+compare_size
 
 python3 - "$work" <<'EOF'
 import glob, json, statistics, sys
@@ -138,6 +163,9 @@ for line in open(f"{work}/rows"):
                 times[result["command"]] += result["times"]
         ours, theirs = (statistics.median(times[key]) * 1000 for key in ("ours", name))
         cells = f"{ours:.1f} ms", f"{name} {theirs:.1f} ms"
+    elif kind == "size":
+        ours, theirs = (int(open(f"{work}/size.{side}").read()) / 1024 for side in ("ours", "bare"))
+        cells = f"{ours:.0f} KiB", f"{name} {theirs:.0f} KiB"
     else:
         ours, theirs = (statistics.median(int(open(p).read().split()[-1]) for p in glob.glob(f"{work}/memory.{side}.*"))
                         / 1024 for side in ("ours", "bare"))

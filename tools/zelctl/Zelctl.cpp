@@ -8,6 +8,7 @@
 #include "tools/zelctl/HexBytes.h"
 #include "tools/zelctl/HexDecoder.h"
 #include "tools/zelctl/TerminalText.h"
+#include "tools/zelctl/UsageTerms.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,10 @@ namespace zel {
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: zelctl list\n"
+std::string Usage()
+{
+    return std::string(
+        "usage: zelctl list\n"
     "       zelctl frame COMMAND\n"
     "       zelctl (--port NAME | --printer NAME) COMMAND\n"
     "       zelctl decode [HEX...]\n"
@@ -28,15 +31,16 @@ constexpr char kUsage[] =
     "\n"
     "list    the ports and printers a frame can be sent to\n"
     "frame   print the frame of COMMAND in hex; nothing is sent\n"
-    "--port  send the frame to a port (a device such as /dev/ttyUSB0)\n"
-    "--printer  send the frame as a raw job to a CUPS printer\n"
+    "--port  send the frame to a port (") + kPortExample + ")\n" +
+    "--printer  send the frame as a raw job to " + kPrinterKind + "\n" +
     "decode  describe the frames in hex given as arguments or on standard input\n"
     "--help  print this text (also -h or help)\n"
     "--version  print the version of zelctl\n";
+}
 
 int UsageError(std::ostream& err, const std::string& problem)
 {
-    err << "zelctl: " << EscapeControls(problem) << "\n" << kUsage;
+    err << "zelctl: " << EscapeControls(problem) << "\n" << Usage();
     return kExitUsage;
 }
 
@@ -207,7 +211,7 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
     if (first == "--help" || first == "-h" || first == "help") {
-        out << kUsage;
+        out << Usage();
         return kExitOk;
     }
     if (first == "--version") {

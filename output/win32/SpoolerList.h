@@ -1,0 +1,51 @@
+// A list from the spooler with the two-call pattern: ask for the size,
+// allocate, fetch; asked again while the list grows in between.
+#pragma once
+
+#include "output/DestinationLists.h"
+#include "output/win32/SystemMessage.h"
+#include "output/win32/WideText.h"
+#include "output/win32/Winspool.h"
+
+#include <algorithm>
+#include <vector>
+#include <windows.h>
+
+namespace zel {
+
+// enumerate(calls, buffer, size, &needed, &count) is EnumPortsW or
+// EnumPrintersW with their other arguments; nameOf picks a record's name.
+template <typename Record, typename Enumerate, typename NameOf>
+DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameOf)
+{
+    DestinationList list;
+    std::string error;
+    const Winspool* calls = Winspool::Load(error);
+    if (calls == nullptr) {
+        list.failure = {.step = step, .cause = SendCause::ListFailed, .platformText = error};
+        return list;
+    }
+    std::vector<BYTE> buffer;
+    DWORD needed = 0;
+    DWORD count = 0;
+    while (!enumerate(*calls, buffer.data(), static_cast<DWORD>(buffer.size()), &needed, &count)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_INSUFFICIENT_BUFFER || needed <= buffer.size()) {
+            list.failure = {.step = step, .cause = SendCause::ListFailed, .platformText = SystemMessage(error),
+                            .systemError = static_cast<int>(error)};
+            return list;
+        }
+        buffer.assign(needed, 0);
+    }
+    const auto* records = reinterpret_cast<const Record*>(buffer.data());
+    for (DWORD i = 0; i < count; ++i) {
+        if (const wchar_t* name = nameOf(records[i]); name != nullptr && *name != L'\0')
+            list.names.push_back(Narrow(name));
+    }
+    std::sort(list.names.begin(), list.names.end());
+    list.names.erase(std::unique(list.names.begin(), list.names.end()), list.names.end());
+    list.ok = true;
+    return list;
+}
+
+} // namespace zel

@@ -1,0 +1,37 @@
+// One raw print job through the Windows print spooler: a document named
+// "Firmware Data" of data type "RAW", so that a driver whose own type is
+// not RAW cannot alter the frame.
+#pragma once
+
+#include "output/JobWriter.h"
+#include "output/win32/Winspool.h"
+
+#include <windows.h>
+
+namespace zel {
+
+class WinspoolJobWriter : public JobWriter {
+public:
+    explicit WinspoolJobWriter(const Winspool& calls) : calls(calls) {}
+    WinspoolJobWriter(const WinspoolJobWriter&) = delete;
+    WinspoolJobWriter& operator=(const WinspoolJobWriter&) = delete;
+    ~WinspoolJobWriter() override;
+
+    SendFailure Open(const std::string& queue) override;
+    bool QueuePaused() const override { return paused; }
+    SendFailure Write(std::span<const std::uint8_t> frame) override;
+    SendFailure Close() override;
+
+private:
+    bool ReadPaused() const;
+    // Deletes a job that failed half way and gives the printer up.
+    SendFailure Abandon(SendStep step, SendCause cause, DWORD error);
+    void ClosePrinterHandle();
+
+    const Winspool& calls;
+    HANDLE printer = nullptr;
+    DWORD job = 0;
+    bool paused = false;
+};
+
+} // namespace zel

@@ -1,0 +1,25 @@
+// Runs a Windows program of build-windows/ under Wine through
+// safe-wine.sh, where no real port can be reached, and keeps what it
+// printed. With a pty, the pty is COM1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zel::test {
+
+struct WineRun {
+    int exitCode = -1;    // the program's status; 125: safe-wine.sh refused to run it
+    std::string out;      // standard output, line ends as on Linux
+    std::string err;
+};
+
+// program: a path under the Windows build, such as "bin/zelctl.exe".
+// Throws when the run cannot be started or does not end within 120 s.
+WineRun RunUnderWine(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& pty = "");
+
+// The path of a program of the Windows build.
+std::string WindowsProgram(const std::string& program);
+
+} // namespace zel::test

@@ -1,0 +1,8 @@
+#include "tools/zelctl/UsageTerms.h"
+
+namespace zel {
+
+const char kPortExample[] = "a device such as /dev/ttyUSB0";
+const char kPrinterKind[] = "a CUPS printer";
+
+} // namespace zel
