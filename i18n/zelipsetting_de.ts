@@ -363,6 +363,14 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er fortgesetzt wird (cupsenable %1).</translation>
     </message>
     <message>
+        <source>%1 is a class without printers: a job sent there would never print. Add a printer to the class (sudo lpadmin -p PRINTER -c %1), or choose one of the printers.</source>
+        <translation>%1 ist eine Klasse ohne Drucker: Ein dorthin gesendeter Auftrag würde nie gedruckt. Fügen Sie der Klasse einen Drucker hinzu (sudo lpadmin -p DRUCKER -c %1), oder wählen Sie einen der Drucker.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is a class whose printers (%2) are all paused or refuse jobs: it holds the job until one of them is resumed and accepts jobs (cupsenable PRINTER, cupsaccept PRINTER).</source>
+        <translation>Der Drucker %1 ist eine Klasse, deren Drucker (%2) alle angehalten sind oder keine Aufträge annehmen: Sie hält den Auftrag zurück, bis einer von ihnen fortgesetzt wird und Aufträge annimmt (cupsenable DRUCKER, cupsaccept DRUCKER).</translation>
+    </message>
+    <message>
         <source>Cannot read %1 (%2).</source>
         <translation>Nicht lesbar: %1 (%2).</translation>
     </message>

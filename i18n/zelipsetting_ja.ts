@@ -363,6 +363,14 @@ Please check the 7-segment display.</source>
         <translation>プリンター %1 は一時停止中です。再開されるまでジョブを保留します (cupsenable %1)。</translation>
     </message>
     <message>
+        <source>%1 is a class without printers: a job sent there would never print. Add a printer to the class (sudo lpadmin -p PRINTER -c %1), or choose one of the printers.</source>
+        <translation>%1 はプリンターのないクラスです。ここに送ったジョブは決して印刷されません。クラスにプリンターを追加する (sudo lpadmin -p プリンター名 -c %1) か、ほかのプリンターを選んでください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is a class whose printers (%2) are all paused or refuse jobs: it holds the job until one of them is resumed and accepts jobs (cupsenable PRINTER, cupsaccept PRINTER).</source>
+        <translation>プリンター %1 はクラスで、そのプリンター (%2) はすべて一時停止中か、ジョブを受け付けていません。いずれかが再開されてジョブを受け付けるまで、ジョブを保留します (cupsenable プリンター名、cupsaccept プリンター名)。</translation>
+    </message>
+    <message>
         <source>Cannot read %1 (%2).</source>
         <translation>%1 を読み取れません (%2)。</translation>
     </message>

@@ -41,6 +41,7 @@ SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint
         return result;
     }
     result.queuePaused = handle.spooler->QueuePaused();
+    result.unavailableMembers = handle.spooler->UnavailableMembers();
     result.failure = handle.spooler->Write(frame);
     const SendFailure closed = CloseSpooler();
     if (!result.failure.Failed())

@@ -240,6 +240,12 @@ Sentences Explain(const SendResult& result, const std::string& detail)
                   {destination}}}};
     case SendCause::RawDataRefused:
         return RawDataRefused(destination);
+    case SendCause::ClassWithoutPrinters:
+        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a class without printers: a job sent there would never "
+                                                   "print. Add a printer to the class (sudo lpadmin -p PRINTER -c "
+                                                   "%1), or choose one of the printers."),
+                  {destination}}},
+                FailureHint::ListPrinters};
     case SendCause::QueueFailed:
         return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {destination, detail}}}};
     case SendCause::DocumentRefused:
@@ -364,6 +370,15 @@ FailureExplanation ExplainListFailure(const DestinationList& list, const Templat
 
 TextTemplate PausedQueueNotice(const SendResult& result)
 {
+    if (!result.unavailableMembers.empty()) {
+        std::string members;
+        for (const std::string& member : result.unavailableMembers)
+            members += (members.empty() ? "" : ", ") + member;
+        return {QT_TRANSLATE_NOOP("FailureText", "The printer %1 is a class whose printers (%2) are all paused or "
+                                                 "refuse jobs: it holds the job until one of them is resumed and "
+                                                 "accepts jobs (cupsenable PRINTER, cupsaccept PRINTER)."),
+                {result.destination, members}};
+    }
     return {QT_TRANSLATE_NOOP("FailureText",
                               "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1)."),
             {result.destination}};

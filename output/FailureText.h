@@ -44,7 +44,8 @@ FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller
 // Why list could not be read, every template filled by fill.
 FailureExplanation ExplainListFailure(const DestinationList& list, const TemplateFiller& fill = FillTemplate);
 
-// What to say after a send to a paused queue, which holds the job.
+// What to say after a send to a paused queue, or to a class whose printers
+// are all paused or refuse jobs, which holds the job.
 TextTemplate PausedQueueNotice(const SendResult& result);
 
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -19,9 +20,13 @@ public:
     // open.
     virtual SendFailure Open(const std::string& queue) = 0;
 
-    // Whether the queue holds its jobs until it is resumed; known once Open
-    // has succeeded.
+    // Whether the queue holds its jobs until it is resumed, or until one of
+    // its printers is (UnavailableMembers); known once Open has succeeded.
     virtual bool QueuePaused() const = 0;
+
+    // For a queue that is a class whose printers are all paused or refuse
+    // jobs, so that it holds them: those printers. Empty otherwise.
+    virtual std::vector<std::string> UnavailableMembers() const = 0;
 
     // Sends frame as the document's content; the job is cancelled when the
     // server does not take it.

@@ -7,6 +7,7 @@
 #include "output/PortKind.h"
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -71,6 +72,7 @@ enum class SendCause {
     NoSuchQueue,
     QueueRejectingJobs,
     RawDataRefused,       // the queue cannot pass the frame unchanged
+    ClassWithoutPrinters, // the queue is a class with no printers, which would never print a job
     QueueFailed,          // any other failure to begin the job: platformText says
     DocumentRefused,      // the server did not take or finish the document
     // Lists.
@@ -98,6 +100,7 @@ struct SendResult {
     std::string destination; // the device path or queue name
     SendFailure failure;
     bool queuePaused = false; // the queue took the job but holds it until resumed
+    std::vector<std::string> unavailableMembers{}; // ... a class, until one of these printers is
 
     bool Sent() const { return !failure.Failed(); }
 };

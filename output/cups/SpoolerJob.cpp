@@ -56,6 +56,23 @@ bool Succeeded()
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
+// The server's answer about the queue's attributes named in wanted; null
+// when none came.
+template <std::size_t count>
+ipp_t* QueueAttributes(http_t* http, const std::string& queue, const char* const (&wanted)[count])
+{
+    ipp_t* request = QueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", static_cast<int>(count),
+                  nullptr, wanted);
+    return cupsDoRequest(http, request, QueuePath(queue).c_str());
+}
+
+bool Stopped(ipp_t* response)
+{
+    ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+    return state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+}
+
 // The ids of the jobs in a Get-Jobs answer that are ours, have no document
 // and were made at or after since.
 std::vector<int> EmptyJobs(ipp_t* response, time_t since)
@@ -98,18 +115,36 @@ std::vector<int> EmptyJobs(ipp_t* response, time_t since)
 
 QueueState QueryQueue(http_t* http, const std::string& queue)
 {
-    ipp_t* request = QueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
-    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    static const char* const wanted[] = {"printer-state", "printer-type", "member-names"};
+    ipp_t* response = QueueAttributes(http, queue, wanted);
     QueueState state;
     state.answered = response != nullptr;
     state.ok = response != nullptr && Succeeded();
     if (state.ok) {
-        ipp_attribute_t* printerState = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
-        state.paused = printerState != nullptr && ippGetInteger(printerState, 0) == IPP_PSTATE_STOPPED;
+        state.paused = Stopped(response);
+        ipp_attribute_t* type = ippFindAttribute(response, "printer-type", IPP_TAG_ENUM);
+        state.isClass = type != nullptr && (ippGetInteger(type, 0) & CUPS_PRINTER_CLASS) != 0;
+        ipp_attribute_t* members = ippFindAttribute(response, "member-names", IPP_TAG_NAME);
+        for (int i = 0; i < ippGetCount(members); ++i)
+            state.members.emplace_back(ippGetString(members, i, nullptr));
     }
     ippDelete(response);
     return state;
+}
+
+bool NoMemberTakesJobs(http_t* http, const std::vector<std::string>& members)
+{
+    static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
+    return std::ranges::none_of(members, [&](const std::string& member) {
+        ipp_t* response = QueueAttributes(http, member, wanted);
+        bool takes = response == nullptr || !Succeeded();
+        if (!takes) {
+            ipp_attribute_t* accepting = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+            takes = !Stopped(response) && (accepting == nullptr || ippGetBoolean(accepting, 0) != 0);
+        }
+        ippDelete(response);
+        return takes;
+    });
 }
 
 JobCreation CreateJob(http_t* http, const std::string& queue)

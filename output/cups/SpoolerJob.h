@@ -7,6 +7,7 @@
 #include <cups/cups.h>
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -14,6 +15,8 @@ struct QueueState {
     bool ok = false;       // false: cupsLastError()/cupsLastErrorString() say why
     bool answered = false; // an answer came that could be read, whatever it said
     bool paused = false;   // the queue takes jobs but holds them until resumed
+    bool isClass = false;  // a class: the server prints its jobs on one of members
+    std::vector<std::string> members{};
 };
 
 struct JobCreation {
@@ -22,8 +25,14 @@ struct JobCreation {
     bool succeeded = false; // the answer was success, with or without a job id
 };
 
-// Asks the server whether the queue exists and whether it is paused.
+// Asks the server whether the queue exists, whether it is paused, and
+// whether it is a class, of which printers.
 QueueState QueryQueue(http_t* http, const std::string& queue);
+
+// Whether none of a class's members can take its jobs: each is paused or
+// refuses jobs, so that the class holds them. A member the server says
+// nothing readable about counts as one that can.
+bool NoMemberTakesJobs(http_t* http, const std::vector<std::string>& members);
 
 // Create-Job titled kDocumentName, without banner pages.
 JobCreation CreateJob(http_t* http, const std::string& queue);

@@ -38,6 +38,7 @@ SendFailure SpoolerWriter::Open(const std::string& name)
 {
     queue = QueueOf(name);
     queuePaused = false;
+    unavailableMembers.clear();
     if (!connection.Open())
         return Failed(SendStep::ConnectServer);
     SendFailure failure = StartJob();
@@ -56,7 +57,12 @@ SendFailure SpoolerWriter::StartJob()
         return Failed(SendStep::QueryQueue, SendCause::ServerGarbled);
     if (!state.ok)
         return Failed(SendStep::QueryQueue);
+    // A class without printers takes jobs that it never prints.
+    if (state.isClass && state.members.empty())
+        return Failed(SendStep::QueryQueue, SendCause::ClassWithoutPrinters);
     queuePaused = state.paused;
+    if (state.isClass && !state.paused && NoMemberTakesJobs(http, state.members))
+        unavailableMembers = state.members;
     const time_t asked = std::time(nullptr);
     const JobCreation created = CreateJob(http, queue);
     jobId = created.id;

@@ -14,7 +14,8 @@ public:
     explicit SpoolerWriter(const SpoolerPlatform& platform);
 
     SendFailure Open(const std::string& queue) override;
-    bool QueuePaused() const override { return queuePaused; }
+    bool QueuePaused() const override { return queuePaused || !unavailableMembers.empty(); }
+    std::vector<std::string> UnavailableMembers() const override { return unavailableMembers; }
     SendFailure Write(std::span<const std::uint8_t> frame) override;
     SendFailure Close() override;
 
@@ -35,6 +36,7 @@ private:
     std::string queue;
     int jobId = 0;
     bool queuePaused = false;
+    std::vector<std::string> unavailableMembers;
 };
 
 } // namespace zel

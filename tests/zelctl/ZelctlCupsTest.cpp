@@ -7,6 +7,7 @@
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/ServerSocket.h"
 #include "tests/fixtures/StoppedServer.h"
+#include "tests/fixtures/TemporaryClass.h"
 #include "tests/fixtures/TemporaryFolder.h"
 #include "tests/fixtures/TemporaryQueue.h"
 #include "tests/fixtures/TricklingServer.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -264,6 +266,64 @@ TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Paused\n");
     EXPECT_EQ(run.err, "zelctl: The printer Paused is paused: it holds the job until it is resumed (cupsenable Paused).\n");
+}
+
+// A class without printers would take the job and never print it: it is
+// refused, and no job is left behind.
+TEST(ZelctlCups, SendToAClassWithoutPrintersIsRefused)
+{
+    const TemporaryClass empty("Empty", {});
+    const int before = NewestJobId("Empty");
+    const ZelctlRun run = RunWith({"--printer", "Empty", "buzzer"});
+    EXPECT_EQ(run.exitCode, kExitFailure);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zelctl: Empty is a class without printers: a job sent there would never print. Add a printer "
+                       "to the class (sudo lpadmin -p PRINTER -c Empty), or choose one of the printers. List the "
+                       "printers with \"zelctl list\".\n");
+    EXPECT_EQ(NewestJobId("Empty"), before);
+}
+
+// A class holds the job while none of its printers takes jobs: resuming
+// the class would not print it.
+TEST(ZelctlCups, SendToAClassWhosePrintersHoldTheJobSaysItWaits)
+{
+    const struct {
+        const char* kind;
+        std::vector<std::string> members;
+        bool classPaused;
+        const char* notice;
+    } cases[] = {
+        {"printers paused or refusing", {"Paused", "Rejecting"}, false,
+         "The printer Waiting is a class whose printers (Paused, Rejecting) are all paused or refuse jobs: it holds "
+         "the job until one of them is resumed and accepts jobs (cupsenable PRINTER, cupsaccept PRINTER)."},
+        {"class paused", {"Zel"}, true,
+         "The printer Waiting is paused: it holds the job until it is resumed (cupsenable Waiting)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const TemporaryClass waiting("Waiting", c.members);
+        if (c.classPaused) {
+            ASSERT_EQ(std::system("cupsdisable Waiting"), 0);
+        }
+        const ZelctlRun run = RunWith({"--printer", "Waiting", "buzzer"});
+        EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+        EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Waiting\n");
+        EXPECT_EQ(run.err, "zelctl: " + std::string(c.notice) + "\n");
+        EXPECT_EQ(ActiveJobCount("Waiting"), 1) << "the job waits on the class";
+        CancelAllJobs("Waiting");
+    }
+}
+
+// One printer of the class that takes jobs is enough: no notice.
+TEST(ZelctlCups, SendToAClassWithOnePrinterThatTakesJobsPrints)
+{
+    const TemporaryClass mixed("Mixed", {"Paused", "Rejecting", "Zel"});
+    const int before = NewestJobId("Mixed");
+    const ZelctlRun run = RunWith({"--printer", "Mixed", "dhcp"});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(WaitForFinishedJob("Mixed", before).has_value());
+    EXPECT_EQ(TakeCapture("zel.bin"), (std::vector<std::uint8_t>{0x01, 0x04, 0x00, 0x1B, 0x1B, 0x4E, 0x01}));
 }
 
 TEST(ZelctlCups, SendToAPrinterThatCannotTakeTheJobSaysHowToGoOn)
