@@ -19,6 +19,8 @@ public:
 
     SendFailure Open(const std::string& queue) override;
     bool QueuePaused() const override { return paused; }
+    // Windows shows a printer pool as one printer: no members to name.
+    std::vector<std::string> UnavailableMembers() const override { return {}; }
     SendFailure Write(std::span<const std::uint8_t> frame) override;
     SendFailure Close() override;
 
