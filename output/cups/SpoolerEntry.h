@@ -11,7 +11,7 @@ namespace zel {
 
 // Raised whenever the table changes, so that a program never calls into a
 // module of another build.
-inline constexpr int kSpoolerEntryVersion = 1;
+inline constexpr int kSpoolerEntryVersion = 2;
 
 inline constexpr char kSpoolerEntryName[] = "zel_spooler_entry";
 

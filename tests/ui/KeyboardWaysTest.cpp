@@ -30,8 +30,8 @@ namespace {
 
 DestinationSources Sources()
 {
-    return {[] { return DestinationList{true, {"/dev/ttyS0", "/dev/ttyUSB0"}, {}}; },
-            [] { return DestinationList{true, {"Office", "Zel"}, {}}; }};
+    return {[] { return DestinationList{{"/dev/ttyS0", "/dev/ttyUSB0"}, {}}; },
+            [] { return DestinationList{{"Office", "Zel"}, {}}; }};
 }
 
 QWidget* Focus()

@@ -23,7 +23,7 @@ namespace {
 
 DestinationList Listed(std::vector<std::string> names)
 {
-    return {true, std::move(names), {}};
+    return {std::move(names), {}};
 }
 
 SendFailure ListFailure(const char* words)
@@ -33,7 +33,7 @@ SendFailure ListFailure(const char* words)
 
 DestinationList Failed()
 {
-    return {false, {}, ListFailure("the print server did not answer")};
+    return {{}, ListFailure("the print server did not answer")};
 }
 
 DestinationSources Sources(DestinationList ports, DestinationList printers)
@@ -67,9 +67,9 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         {"no ports", Listed({}), kPrinters, false, {}, kSortedPrinters},
         {"ports failing", Failed(), kPrinters, false, {}, kSortedPrinters},
         {"both failing", Failed(), Failed(), false, {}, {}},
-        {"ports found in part", {false, {"/dev/ttyS1", "/dev/lp0"}, ListFailure("cannot list /dev/usb")}, kPrinters, true,
+        {"ports found in part", {{"/dev/ttyS1", "/dev/lp0"}, ListFailure("cannot list /dev/usb")}, kPrinters, true,
          {"/dev/lp0", "/dev/ttyS1"}, kSortedPrinters},
-        {"printers found in part", kPorts, {false, {"braille"}, ListFailure("the print server stopped answering")}, true,
+        {"printers found in part", kPorts, {{"braille"}, ListFailure("the print server stopped answering")}, true,
          kSortedPorts, {"braille"}},
     };
     for (const OpeningCase& c : cases) {
@@ -222,7 +222,7 @@ TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
 TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
 {
     for (const DestinationList& ports : {Listed({}), Failed()}) {
-        SCOPED_TRACE(ports.ok ? "no ports" : "ports failing");
+        SCOPED_TRACE(ports.ok() ? "no ports" : "ports failing");
         PortSettingDlgDriver driver(Sources(ports, kPrinters));
         ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.controls.printerList, 0);

@@ -48,8 +48,8 @@ using Button = QPushButton* Controls::*;
 
 DestinationSources Sources(std::vector<std::string> ports, std::vector<std::string> printers)
 {
-    return {[ports] { return DestinationList{true, ports, {}}; },
-            [printers] { return DestinationList{true, printers, {}}; }};
+    return {[ports] { return DestinationList{ports, {}}; },
+            [printers] { return DestinationList{printers, {}}; }};
 }
 
 class ZelIpSettingDlgTest : public ::testing::Test {
