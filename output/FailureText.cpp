@@ -2,6 +2,8 @@
 
 #include "output/OutputTimeouts.h"
 
+#include <optional>
+#include <utility>
 
 namespace zel {
 
@@ -16,6 +18,17 @@ struct Sentences {
     std::vector<TextTemplate> templates;
     FailureHint hint = FailureHint::None;
 };
+
+// One sentence.
+Sentences Say(const char* text, std::vector<std::string> values, FailureHint hint = FailureHint::None)
+{
+    return {{{text, std::move(values)}}, hint};
+}
+
+std::string Seconds(std::chrono::milliseconds duration)
+{
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+}
 
 // Joining a group is advice only where the port's own group grants access;
 // a port only root may use needs an administrator.
@@ -47,146 +60,164 @@ Sentences BrailleDriverAdvice(const std::string& port, const std::string& detail
               {}}}};
 }
 
-Sentences NotAPort(const SendResult& result)
+const char* NotAPortText(PortKind kind)
 {
-    const std::string& path = result.destination;
-    switch (result.failure.portKind) {
+    switch (kind) {
     case PortKind::Disk:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a disk, not a port."), {path}}}, FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a disk, not a port.");
     case PortKind::Pipe:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a pipe (FIFO), not a port: a frame written there is lost "
-                                                   "unless a program reads it."),
-                  {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a pipe (FIFO), not a port: a frame written there is lost "
+                                                "unless a program reads it.");
     case PortKind::Socket:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a socket, not a port."), {path}}}, FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a socket, not a port.");
     case PortKind::TerminalMultiplexer:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 makes a new pseudo-terminal that nothing reads, not a port. "
-                                                   "Use the pseudo-terminal's own path, such as /dev/pts/3."),
-                  {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 makes a new pseudo-terminal that nothing reads, not a port. "
+                                                "Use the pseudo-terminal's own path, such as /dev/pts/3.");
     default:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is not a port."), {path}}}, FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is not a port.");
     }
 }
 
-std::string SendTimeoutSeconds()
+// The causes of opening a port: which port, and whether it can be had.
+std::optional<Sentences> OpeningSentences(const SendResult& result, const std::string& detail)
 {
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count());
+    const std::string& port = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::NotAPort:
+        return Say(NotAPortText(result.failure.portKind), {port}, FailureHint::ListPorts);
+    case SendCause::NoSuchPort:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {port, detail},
+                   FailureHint::ListPorts);
+    case SendCause::PortIsFolder:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {port}, FailureHint::ListPorts);
+    case SendCause::AccessDenied:
+        return Sentences{{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
+                          AccessAdvice(result)}};
+    case SendCause::PortInUse:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "The port %1 is in use by another program. Close that program and try again."),
+                   {port});
+    case SendCause::ClaimedByBrailleDriver:
+        return BrailleDriverAdvice(port, detail);
+    case SendCause::PortNotResponding:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
+                                                    "unplugged or hung up. Connect it again, then try again."),
+                   {port, detail});
+    case SendCause::CannotOpenPort:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {port, detail});
+    default:
+        return std::nullopt;
+    }
 }
 
-Sentences RawDataRefused(const std::string& queue)
+// The causes of using an open port: its line settings and the write.
+std::optional<Sentences> LineSentences(const SendResult& result, const std::string& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not take raw data, and the frame must reach the "
-                                               "printer unchanged. Send it directly to the printer's port instead."),
-              {queue}}},
-            FailureHint::SendToPort};
+    const std::string& port = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::LineSettingsUnreadable:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "Cannot read the line settings of %1 (%2). Check that it is a serial port."),
+                   {port, detail});
+    case SendCause::LineSettingsRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with "
+                                     "XON/XOFF (%2). Check that it is a serial port that supports these settings."),
+                   {port, detail});
+    case SendCause::LineHeld:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "The frame did not leave %1 within %2 seconds: the printer may be holding the "
+                                     "line (XOFF), switched off or disconnected. Check the printer and its cable, "
+                                     "then try again."),
+                   {port, Seconds(kPortSendTimeout)});
+    case SendCause::DeviceNotTaking:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
+                                                    "Check that it is the printer's port, then try again."),
+                   {port, Seconds(kPortSendTimeout)});
+    case SendCause::WriteFailed:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
+                   {port, detail});
+    default:
+        return std::nullopt;
+    }
 }
 
-Sentences PrintingModuleMissing(const std::string& detail)
+// The causes of reaching the print server. Its own failure is said in
+// place of its words ("Host is down", "Success"), which would not say what
+// happened.
+std::optional<Sentences> ServerSentences(const SendResult& result, const std::string& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
-                                               "again, or send the frame directly to the printer's port."),
-              {detail}}},
-            FailureHint::SendToPort};
+    const std::string& server = result.failure.server;
+    const std::string& queue = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::SpoolerUnavailable:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
+                                                    "again, or send the frame directly to the printer's port."),
+                   {detail}, FailureHint::SendToPort);
+    case SendCause::ServerNotRunning:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
+                                                    "Check that CUPS is running (sudo systemctl start cups), then try "
+                                                    "again."),
+                   {server, queue});
+    case SendCause::ServerNoAnswer:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
+                                                    "seconds. Check that CUPS is running and not overloaded, then try "
+                                                    "again."),
+                   {server, Seconds(kSpoolerAnswerTimeout), queue});
+    case SendCause::ServerHungUp:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
+                                                    "about %2. Check that CUPS is running and see its log "
+                                                    "(/var/log/cups/error_log), then try again."),
+                   {server, queue});
+    default:
+        return std::nullopt;
+    }
 }
 
-Sentences DocumentRefused(const std::string& queue, const std::string& detail)
+// The causes of a queue that the server reached.
+std::optional<Sentences> QueueSentences(const SendResult& result, const std::string& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
-                                               "printer with \"lpstat -p %1\", then try again."),
-              {queue, detail}}}};
+    const std::string& queue = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::NoSuchQueue:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}, FailureHint::ListPrinters);
+    case SendCause::QueueRejectingJobs:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
+                                                    "\"cupsaccept %1\", then try again."),
+                   {queue});
+    case SendCause::RawDataRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not take raw data, and the frame must reach "
+                                                    "the printer unchanged. Send it directly to the printer's port "
+                                                    "instead."),
+                   {queue}, FailureHint::SendToPort);
+    case SendCause::QueueFailed:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail});
+    case SendCause::DocumentRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
+                                                    "printer with \"lpstat -p %1\", then try again."),
+                   {queue, detail});
+    default:
+        return std::nullopt;
+    }
 }
 
+// The cause of a list that could not be read.
+std::optional<Sentences> ListSentences(const SendResult& result, const std::string& detail)
+{
+    if (result.failure.cause != SendCause::ListFailed)
+        return std::nullopt;
+    return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {result.destination, detail});
+}
+
+// The sentences of the part that words the failure's cause; none for no
+// cause. Each part knows only its own causes, so a test asks every cause.
 Sentences Explain(const SendResult& result, const std::string& detail)
 {
-    const std::string& destination = result.destination;
-    const SendFailure& failure = result.failure;
-    switch (failure.cause) {
-    case SendCause::None:
-        break;
-    case SendCause::NotAPort:
-        return NotAPort(result);
-    case SendCause::NoSuchPort:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {destination, detail}}},
-                FailureHint::ListPorts};
-    case SendCause::PortIsFolder:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {destination}}},
-                FailureHint::ListPorts};
-    case SendCause::AccessDenied:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {destination, detail}},
-                 AccessAdvice(result)}};
-    case SendCause::PortInUse:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The port %1 is in use by another program. Close that program and try again."),
-                  {destination}}}};
-    case SendCause::ClaimedByBrailleDriver:
-        return BrailleDriverAdvice(destination, detail);
-    case SendCause::PortNotResponding:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
-                                                   "unplugged or hung up. Connect it again, then try again."),
-                  {destination, detail}}}};
-    case SendCause::CannotOpenPort:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {destination, detail}}}};
-    case SendCause::LineSettingsUnreadable:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "Cannot read the line settings of %1 (%2). Check that it is a serial port."),
-                  {destination, detail}}}};
-    case SendCause::LineSettingsRefused:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with "
-                                    "XON/XOFF (%2). Check that it is a serial port that supports these settings."),
-                  {destination, detail}}}};
-    case SendCause::LineHeld:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The frame did not leave %1 within %2 seconds: the printer may be holding the "
-                                    "line (XOFF), switched off or disconnected. Check the printer and its cable, then "
-                                    "try again."),
-                  {destination, SendTimeoutSeconds()}}}};
-    case SendCause::DeviceNotTaking:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
-                                                   "Check that it is the printer's port, then try again."),
-                  {destination, SendTimeoutSeconds()}}}};
-    case SendCause::WriteFailed:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
-                  {destination, detail}}}};
-    case SendCause::SpoolerUnavailable:
-        return PrintingModuleMissing(detail);
-    // The server's own failure, in place of its words ("Host is down",
-    // "Success") that would not say what happened.
-    case SendCause::ServerNotRunning:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
-                                                   "Check that CUPS is running (sudo systemctl start cups), then try "
-                                                   "again."),
-                  {failure.server, destination}}}};
-    case SendCause::ServerNoAnswer:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
-                                                   "seconds. Check that CUPS is running and not overloaded, then try "
-                                                   "again."),
-                  {failure.server,
-                   std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
-                   destination}}}};
-    case SendCause::ServerHungUp:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
-                                                   "about %2. Check that CUPS is running and see its log "
-                                                   "(/var/log/cups/error_log), then try again."),
-                  {failure.server, destination}}}};
-    case SendCause::NoSuchQueue:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {destination}}},
-                FailureHint::ListPrinters};
-    case SendCause::QueueRejectingJobs:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
-                                                   "\"cupsaccept %1\", then try again."),
-                  {destination}}}};
-    case SendCause::RawDataRefused:
-        return RawDataRefused(destination);
-    case SendCause::QueueFailed:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {destination, detail}}}};
-    case SendCause::DocumentRefused:
-        return DocumentRefused(destination, detail);
-    case SendCause::ListFailed:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {destination, detail}}}};
+    using Part = std::optional<Sentences> (*)(const SendResult&, const std::string&);
+    for (const Part part : {OpeningSentences, LineSentences, ServerSentences, QueueSentences, ListSentences}) {
+        if (std::optional<Sentences> sentences = part(result, detail))
+            return *std::move(sentences);
     }
     return {};
 }
