@@ -9,6 +9,16 @@
 
 namespace zel {
 
+namespace {
+
+// What a request ended with, given the server's own fault.
+ipp_status_t StatusAfter(SendCause fault)
+{
+    return fault != SendCause::None ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+}
+
+} // namespace
+
 SpoolerConnection::~SpoolerConnection()
 {
     Close();
@@ -40,7 +50,7 @@ void SpoolerConnection::Close()
 
 ipp_status_t SpoolerConnection::Status() const
 {
-    return unreachable || TimedOut() || HungUp() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+    return StatusAfter(ServerFault());
 }
 
 SendCause SpoolerConnection::ServerFault() const
@@ -56,8 +66,9 @@ SendCause SpoolerConnection::ServerFault() const
 
 SendFailure SpoolerConnection::Failure(SendStep step) const
 {
+    // Looked at once: the server may hang up meanwhile.
     const SendCause fault = ServerFault();
-    const ipp_status_t status = Status();
+    const ipp_status_t status = StatusAfter(fault);
     return {.step = step,
             .cause = fault != SendCause::None ? fault : IppCause(step, status),
             // The server's own fault has no words of libcups ("Success").
