@@ -11,10 +11,12 @@
 namespace zel {
 
 struct DestinationList {
-    bool ok = false;                // false: the listing itself failed (failure says why)
     std::vector<std::string> names; // sorted, each once; those found, even when the listing failed
     SendFailure failure{};          // step ListPorts or ListPrinters; FailureText's ExplainListFailure words it
     std::map<std::string, std::string> descriptions{}; // by name: maker and model, where the platform knows them
+
+    // False: the listing itself failed (failure says why).
+    bool ok() const { return !failure.Failed(); }
 };
 
 // This machine's ports (OutputPlatform::Native) by the names a send takes: device paths such as /dev/ttyUSB0,

@@ -2,6 +2,8 @@
 
 #include "output/OutputTimeouts.h"
 
+#include <optional>
+#include <utility>
 
 namespace zel {
 
@@ -16,6 +18,17 @@ struct Sentences {
     std::vector<TextTemplate> templates;
     FailureHint hint = FailureHint::None;
 };
+
+// One sentence.
+Sentences Say(const char* text, std::vector<std::string> values, FailureHint hint = FailureHint::None)
+{
+    return {{{text, std::move(values)}}, hint};
+}
+
+std::string Seconds(std::chrono::milliseconds duration)
+{
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+}
 
 // Joining a group is advice only where the port's own group grants access;
 // a port only root may use needs an administrator.
@@ -47,211 +60,219 @@ Sentences BrailleDriverAdvice(const std::string& port, const std::string& detail
               {}}}};
 }
 
-Sentences NotAPort(const SendResult& result)
+const char* NotAPortText(PortKind kind)
 {
-    const std::string& path = result.destination;
-    switch (result.failure.portKind) {
+    switch (kind) {
     case PortKind::Disk:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a disk, not a port."), {path}}}, FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a disk, not a port.");
     case PortKind::Pipe:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a pipe (FIFO), not a port: a frame written there is lost "
-                                                   "unless a program reads it."),
-                  {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a pipe (FIFO), not a port: a frame written there is lost "
+                                                "unless a program reads it.");
     case PortKind::Socket:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a socket, not a port."), {path}}}, FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a socket, not a port.");
     case PortKind::TerminalMultiplexer:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 makes a new pseudo-terminal that nothing reads, not a port. "
-                                                   "Use the pseudo-terminal's own path, such as /dev/pts/3."),
-                  {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 makes a new pseudo-terminal that nothing reads, not a port. "
+                                                "Use the pseudo-terminal's own path, such as /dev/pts/3.");
     case PortKind::Console:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a terminal of this computer (a console, or the terminal "
-                                                   "this program runs in), not a printer's port: the frame would "
-                                                   "reach the screen."),
-                  {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a terminal of this computer (a console, or the terminal "
+                                                "this program runs in), not a printer's port: the frame would "
+                                                "reach the screen.");
     case PortKind::MemoryDevice:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a memory device, not a port: no printer is behind it, and "
-                                                   "a frame written there is lost."),
-                  {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is a memory device, not a port: no printer is behind it, and "
+                                                "a frame written there is lost.");
     case PortKind::OwnStream:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is this program's own input or output, not a port."), {path}}},
-                FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is this program's own input or output, not a port.");
     default:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is not a port."), {path}}}, FailureHint::ListPorts};
+        return QT_TRANSLATE_NOOP("FailureText", "%1 is not a port.");
     }
 }
 
-std::string SendTimeoutSeconds()
+// The causes of opening a port: which port, and whether it can be had.
+std::optional<Sentences> OpeningSentences(const SendResult& result, const std::string& detail)
 {
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kPortSendTimeout).count());
+    const std::string& port = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::NotAPort:
+        return Say(NotAPortText(result.failure.portKind), {port}, FailureHint::ListPorts);
+    case SendCause::NoSuchPort:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {port, detail},
+                   FailureHint::ListPorts);
+    case SendCause::PortIsFolder:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {port}, FailureHint::ListPorts);
+    case SendCause::AccessDenied:
+        return Sentences{{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
+                          AccessAdvice(result)}};
+    case SendCause::PortInUse:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "The port %1 is in use by another program. Close that program and try again."),
+                   {port});
+    case SendCause::ClaimedByBrailleDriver:
+        return BrailleDriverAdvice(port, detail);
+    case SendCause::PortNotResponding:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
+                                                    "unplugged or hung up. Connect it again, then try again."),
+                   {port, detail});
+    case SendCause::CannotOpenPort:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {port, detail});
+    default:
+        return std::nullopt;
+    }
 }
 
-Sentences RawDataRefused(const std::string& queue)
+// The causes of using an open port: its line settings and the write.
+std::optional<Sentences> LineSentences(const SendResult& result, const std::string& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not take raw data, and the frame must reach the "
-                                               "printer unchanged. Send it directly to the printer's port instead."),
-              {queue}}},
-            FailureHint::SendToPort};
+    const std::string& port = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::LineSettingsUnreadable:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "Cannot read the line settings of %1 (%2). Check that it is a serial port."),
+                   {port, detail});
+    case SendCause::LineSettingsRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with "
+                                     "XON/XOFF (%2). Check that it is a serial port that supports these settings."),
+                   {port, detail});
+    case SendCause::LineHeld:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "The frame did not leave %1 within %2 seconds: the printer may be holding the "
+                                     "line (XOFF), switched off or disconnected. Check the printer and its cable, "
+                                     "then try again."),
+                   {port, Seconds(kPortSendTimeout)});
+    case SendCause::DeviceNotTaking:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
+                                                    "Check that it is the printer's port, then try again."),
+                   {port, Seconds(kPortSendTimeout)});
+    case SendCause::WriteFailed:
+        return Say(QT_TRANSLATE_NOOP("FailureText",
+                                     "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
+                   {port, detail});
+    default:
+        return std::nullopt;
+    }
 }
 
-Sentences PrintingModuleMissing(const std::string& detail)
+// The causes of reaching the print server. Its own failure is said in
+// place of its words ("Host is down", "Success"), which would not say what
+// happened.
+std::optional<Sentences> ServerSentences(const SendResult& result, const std::string& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
-                                               "again, or send the frame directly to the printer's port."),
-              {detail}}},
-            FailureHint::SendToPort};
+    const std::string& server = result.failure.server;
+    const std::string& queue = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::SpoolerUnavailable:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
+                                                    "again, or send the frame directly to the printer's port."),
+                   {detail}, FailureHint::SendToPort);
+    case SendCause::ServerNotRunning:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
+                                                    "Check that CUPS is running (sudo systemctl start cups), then try "
+                                                    "again."),
+                   {server, queue});
+    case SendCause::ServerNoAnswer:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
+                                                    "seconds. Check that CUPS is running and not overloaded, then try "
+                                                    "again."),
+                   {server, Seconds(kSpoolerAnswerTimeout), queue});
+    case SendCause::ServerHungUp:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
+                                                    "about %2. Check that CUPS is running and see its log "
+                                                    "(/var/log/cups/error_log), then try again."),
+                   {server, queue});
+    case SendCause::ServerGarbled:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 answered with something that is no print "
+                                                    "server's answer, so %2 cannot be reached. Check that %1 is a CUPS "
+                                                    "server (CUPS_SERVER, or ServerName in client.conf), then try "
+                                                    "again."),
+                   {server, queue});
+    case SendCause::ServerGaveNoJobId:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 took the job but gave it no job id, so the "
+                                                    "frame cannot follow it to %2. Check that %1 is a CUPS server, "
+                                                    "then try again."),
+                   {server, queue});
+    case SendCause::ServerAddressIsFile:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server's address %1 is a file, not a print server's "
+                                                    "socket. Set CUPS_SERVER (or ServerName in client.conf) to the "
+                                                    "print server's socket or host name, then try again."),
+                   {server});
+    case SendCause::ServerAddressIsFolder:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server's address %1 is a folder, not a print server's "
+                                                    "socket. Set CUPS_SERVER (or ServerName in client.conf) to the "
+                                                    "print server's socket or host name, then try again."),
+                   {server});
+    case SendCause::ServerUnknown:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server %1 is not known: no host has that name. Check "
+                                                    "CUPS_SERVER (or ServerName in client.conf) and the network, then "
+                                                    "try again."),
+                   {server});
+    case SendCause::DocumentNotConfirmed:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not confirm within %2 seconds that it "
+                                                    "took the frame for %3, so the printer may not get it."),
+                   {server, Seconds(kSpoolerAnswerTimeout), queue});
+    default:
+        return std::nullopt;
+    }
 }
 
-Sentences DocumentRefused(const std::string& queue, const std::string& detail)
+// The causes of a queue that the server reached.
+std::optional<Sentences> QueueSentences(const SendResult& result, const std::string& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
-                                               "printer with \"lpstat -p %1\", then try again."),
-              {queue, detail}}}};
+    const std::string& queue = result.destination;
+    switch (result.failure.cause) {
+    case SendCause::NoSuchQueue:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}, FailureHint::ListPrinters);
+    case SendCause::QueueRejectingJobs:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
+                                                    "\"cupsaccept %1\", then try again."),
+                   {queue});
+    case SendCause::RawDataRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not take raw data, and the frame must reach "
+                                                    "the printer unchanged. Send it directly to the printer's port "
+                                                    "instead."),
+                   {queue}, FailureHint::SendToPort);
+    case SendCause::QueueNeedsPassword:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 needs a user name and password, and this program "
+                                                    "does not ask for them. Send the frame directly to the printer's "
+                                                    "port, or ask the print server's administrator to let your user "
+                                                    "print to %1 without a password."),
+                   {queue}, FailureHint::SendToPort);
+    case SendCause::PrintingForbidden:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server does not let this user print to %1 (%2). Ask the "
+                                                    "print server's administrator to allow it, or send the frame "
+                                                    "directly to the printer's port."),
+                   {queue, result.failure.platformText}, FailureHint::SendToPort);
+    case SendCause::ClassWithoutPrinters:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "%1 is a class without printers: a job sent there would never "
+                                                    "print. Add a printer to the class (sudo lpadmin -p PRINTER -c "
+                                                    "%1), or choose one of the printers."),
+                   {queue}, FailureHint::ListPrinters);
+    case SendCause::QueueFailed:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail});
+    case SendCause::DocumentRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
+                                                    "printer with \"lpstat -p %1\", then try again."),
+                   {queue, detail});
+    default:
+        return std::nullopt;
+    }
 }
 
+// The cause of a list that could not be read.
+std::optional<Sentences> ListSentences(const SendResult& result, const std::string& detail)
+{
+    if (result.failure.cause != SendCause::ListFailed)
+        return std::nullopt;
+    return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {result.destination, detail});
+}
+
+// The sentences of the part that words the failure's cause; none for no
+// cause. Each part knows only its own causes, so a test asks every cause.
 Sentences Explain(const SendResult& result, const std::string& detail)
 {
-    const std::string& destination = result.destination;
-    const SendFailure& failure = result.failure;
-    switch (failure.cause) {
-    case SendCause::None:
-        break;
-    case SendCause::NotAPort:
-        return NotAPort(result);
-    case SendCause::NoSuchPort:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no port \"%1\" (%2)."), {destination, detail}}},
-                FailureHint::ListPorts};
-    case SendCause::PortIsFolder:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {destination}}},
-                FailureHint::ListPorts};
-    case SendCause::AccessDenied:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {destination, detail}},
-                 AccessAdvice(result)}};
-    case SendCause::PortInUse:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The port %1 is in use by another program. Close that program and try again."),
-                  {destination}}}};
-    case SendCause::ClaimedByBrailleDriver:
-        return BrailleDriverAdvice(destination, detail);
-    case SendCause::PortNotResponding:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The port %1 does not respond (%2): the device may have been "
-                                                   "unplugged or hung up. Connect it again, then try again."),
-                  {destination, detail}}}};
-    case SendCause::CannotOpenPort:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot open the port %1 (%2)."), {destination, detail}}}};
-    case SendCause::LineSettingsUnreadable:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "Cannot read the line settings of %1 (%2). Check that it is a serial port."),
-                  {destination, detail}}}};
-    case SendCause::LineSettingsRefused:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The port %1 does not take 9600 baud, 8 data bits, no parity, 1 stop bit with "
-                                    "XON/XOFF (%2). Check that it is a serial port that supports these settings."),
-                  {destination, detail}}}};
-    case SendCause::LineHeld:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "The frame did not leave %1 within %2 seconds: the printer may be holding the "
-                                    "line (XOFF), switched off or disconnected. Check the printer and its cable, then "
-                                    "try again."),
-                  {destination, SendTimeoutSeconds()}}}};
-    case SendCause::DeviceNotTaking:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The device %1 did not take the data in time (within %2 seconds). "
-                                                   "Check that it is the printer's port, then try again."),
-                  {destination, SendTimeoutSeconds()}}}};
-    case SendCause::WriteFailed:
-        return {{{QT_TRANSLATE_NOOP("FailureText",
-                                    "Writing to %1 failed (%2). Check the printer and its cable, then try again."),
-                  {destination, detail}}}};
-    case SendCause::SpoolerUnavailable:
-        return PrintingModuleMissing(detail);
-    // The server's own failure, in place of its words ("Host is down",
-    // "Success") that would not say what happened.
-    case SendCause::ServerNotRunning:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
-                                                   "Check that CUPS is running (sudo systemctl start cups), then try "
-                                                   "again."),
-                  {failure.server, destination}}}};
-    case SendCause::ServerNoAnswer:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
-                                                   "seconds. Check that CUPS is running and not overloaded, then try "
-                                                   "again."),
-                  {failure.server,
-                   std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
-                   destination}}}};
-    case SendCause::ServerHungUp:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 closed the connection before it answered "
-                                                   "about %2. Check that CUPS is running and see its log "
-                                                   "(/var/log/cups/error_log), then try again."),
-                  {failure.server, destination}}}};
-    case SendCause::ServerGarbled:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 answered with something that is no print "
-                                                   "server's answer, so %2 cannot be reached. Check that %1 is a CUPS "
-                                                   "server (CUPS_SERVER, or ServerName in client.conf), then try "
-                                                   "again."),
-                  {failure.server, destination}}}};
-    case SendCause::ServerGaveNoJobId:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 took the job but gave it no job id, so the "
-                                                   "frame cannot follow it to %2. Check that %1 is a CUPS server, "
-                                                   "then try again."),
-                  {failure.server, destination}}}};
-    case SendCause::ServerAddressIsFile:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server's address %1 is a file, not a print server's "
-                                                   "socket. Set CUPS_SERVER (or ServerName in client.conf) to the "
-                                                   "print server's socket or host name, then try again."),
-                  {failure.server}}}};
-    case SendCause::ServerAddressIsFolder:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server's address %1 is a folder, not a print server's "
-                                                   "socket. Set CUPS_SERVER (or ServerName in client.conf) to the "
-                                                   "print server's socket or host name, then try again."),
-                  {failure.server}}}};
-    case SendCause::ServerUnknown:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server %1 is not known: no host has that name. Check "
-                                                   "CUPS_SERVER (or ServerName in client.conf) and the network, then "
-                                                   "try again."),
-                  {failure.server}}}};
-    case SendCause::QueueNeedsPassword:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 needs a user name and password, and this program "
-                                                   "does not ask for them. Send the frame directly to the printer's "
-                                                   "port, or ask the print server's administrator to let your user "
-                                                   "print to %1 without a password."),
-                  {destination}}},
-                FailureHint::SendToPort};
-    case SendCause::PrintingForbidden:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server does not let this user print to %1 (%2). Ask the "
-                                                   "print server's administrator to allow it, or send the frame "
-                                                   "directly to the printer's port."),
-                  {destination, failure.platformText}}},
-                FailureHint::SendToPort};
-    case SendCause::DocumentNotConfirmed:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not confirm within %2 seconds that it "
-                                                   "took the frame for %3, so the printer may not get it."),
-                  {failure.server,
-                   std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSpoolerAnswerTimeout).count()),
-                   destination}}}};
-    case SendCause::NoSuchQueue:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {destination}}},
-                FailureHint::ListPrinters};
-    case SendCause::QueueRejectingJobs:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
-                                                   "\"cupsaccept %1\", then try again."),
-                  {destination}}}};
-    case SendCause::RawDataRefused:
-        return RawDataRefused(destination);
-    case SendCause::ClassWithoutPrinters:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "%1 is a class without printers: a job sent there would never "
-                                                   "print. Add a printer to the class (sudo lpadmin -p PRINTER -c "
-                                                   "%1), or choose one of the printers."),
-                  {destination}}},
-                FailureHint::ListPrinters};
-    case SendCause::QueueFailed:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {destination, detail}}}};
-    case SendCause::DocumentRefused:
-        return DocumentRefused(destination, detail);
-    case SendCause::ListFailed:
-        return {{{QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {destination, detail}}}};
+    using Part = std::optional<Sentences> (*)(const SendResult&, const std::string&);
+    for (const Part part : {OpeningSentences, LineSentences, ServerSentences, QueueSentences, ListSentences}) {
+        if (std::optional<Sentences> sentences = part(result, detail))
+            return *std::move(sentences);
     }
     return {};
 }
@@ -383,6 +404,5 @@ TextTemplate PausedQueueNotice(const SendResult& result)
                               "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1)."),
             {result.destination}};
 }
-
 
 } // namespace zel

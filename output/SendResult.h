@@ -77,6 +77,7 @@ enum class SendCause {
     DocumentRefused,      // the server did not take or finish the document
     // Lists.
     ListFailed,           // the platform's list of ports or queues cannot be read: platformText says
+    // Keep ListFailed last: a test asks every cause up to it for its words.
 };
 
 // Why one step failed.

@@ -109,7 +109,7 @@ void CPortSettingDlg::FillPrinterList()
 
 void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind, const DestinationList& found)
 {
-    if (found.ok)
+    if (found.ok())
         return;
     const QString sentence = ListFailureText(found);
     list.setAccessibleDescription(sentence);

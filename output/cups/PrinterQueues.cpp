@@ -40,8 +40,9 @@ DestinationList ListPrinterQueues()
     ipp_t* response = cupsDoRequest(connection.Http(), QueueNamesRequest(), "/");
     // A server without queues answers "not found".
     const ipp_status_t status = connection.Status();
-    list.ok = status <= IPP_STATUS_OK_CONFLICTING ? response != nullptr : status == IPP_STATUS_ERROR_NOT_FOUND;
-    if (list.ok)
+    const bool listed =
+        status <= IPP_STATUS_OK_CONFLICTING ? response != nullptr : status == IPP_STATUS_ERROR_NOT_FOUND;
+    if (listed)
         list.names = QueueNames(response);
     else
         list.failure = connection.Failure(SendStep::ListPrinters);

@@ -39,6 +39,12 @@ SendCause WhyUnreachable(const std::string& server)
     return known ? SendCause::ServerNotRunning : SendCause::ServerUnknown;
 }
 
+// What a request ended with, given the server's own fault.
+ipp_status_t StatusAfter(SendCause fault)
+{
+    return fault != SendCause::None ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+}
+
 } // namespace
 
 SpoolerConnection::~SpoolerConnection()
@@ -76,7 +82,7 @@ void SpoolerConnection::Close()
 
 ipp_status_t SpoolerConnection::Status() const
 {
-    return unreachable || TimedOut() || HungUp() ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
+    return StatusAfter(ServerFault());
 }
 
 SendCause SpoolerConnection::ServerFault() const
@@ -92,8 +98,9 @@ SendCause SpoolerConnection::ServerFault() const
 
 SendFailure SpoolerConnection::Failure(SendStep step) const
 {
+    // Looked at once: the server may hang up meanwhile.
     const SendCause fault = ServerFault();
-    const ipp_status_t status = Status();
+    const ipp_status_t status = StatusAfter(fault);
     return {.step = step,
             .cause = fault != SendCause::None ? fault : IppCause(step, status),
             // The server's own fault has no words of libcups ("Success").

@@ -67,9 +67,8 @@ bool MayBeClaimedByBrailleDriver(const std::string& path, int error)
 {
     const std::string device = LastPathPart(path);
     const bool usbSerialAdapter = device.starts_with("ttyUSB") || device.starts_with("ttyACM");
-    const bool missingOrBusy =
-        error == ENOENT || error == ENODEV || error == ENXIO || error == EBUSY || error == EWOULDBLOCK;
-    return usbSerialAdapter && missingOrBusy;
+    const SendCause cause = OpenCause(error);
+    return usbSerialAdapter && (cause == SendCause::NoSuchPort || cause == SendCause::PortInUse);
 }
 
 } // namespace zel

@@ -187,7 +187,6 @@ DestinationList SortedList(std::vector<PortDevice> ports)
         return a.path != b.path ? a.path < b.path : a.description > b.description;
     });
     DestinationList list;
-    list.ok = true;
     for (PortDevice& port : ports) {
         if (!list.names.empty() && list.names.back() == port.path)
             continue;

@@ -10,8 +10,8 @@ namespace zel {
 class UdevPortLister {
 public:
     // What udev knows now, by device path (/dev/ttyUSB0), each with its
-    // maker and model where udev knows them; a failure of udev itself is
-    // ok=false.
+    // maker and model where udev knows them; a failure of udev itself
+    // fails the list (failure says why).
     static DestinationList List();
 };
 

@@ -44,7 +44,6 @@ DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameO
     }
     std::sort(list.names.begin(), list.names.end());
     list.names.erase(std::unique(list.names.begin(), list.names.end()), list.names.end());
-    list.ok = true;
     return list;
 }
 

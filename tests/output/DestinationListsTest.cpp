@@ -17,7 +17,7 @@ using testing::ElementsAre;
 TEST(EnumeratePrinters, ListsTheQueuesAndClassesOfTheServerOnceEach)
 {
     const DestinationList list = EnumeratePrinters();
-    ASSERT_TRUE(list.ok) << list.failure.platformText;
+    ASSERT_TRUE(list.ok()) << list.failure.platformText;
     // Braille is a class; Zel also has an instance, Zel/draft, which is no
     // queue of its own.
     EXPECT_THAT(list.names, ElementsAre("Braille", "Failing", "Paused", "Rejecting", "Zel"));
@@ -30,7 +30,7 @@ TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)
         SCOPED_TRACE(server);
         const ServerOverride override(server);
         const DestinationList list = EnumeratePrinters();
-        EXPECT_FALSE(list.ok);
+        EXPECT_FALSE(list.ok());
         EXPECT_TRUE(list.names.empty());
         EXPECT_EQ(list.failure.step, SendStep::ListPrinters);
         EXPECT_EQ(list.failure.server, server);

@@ -89,6 +89,20 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
     }
 }
 
+// The parts that word the causes each answer for their own: a cause that
+// none takes would be told in no words at all.
+TEST(ExplainFailure, EveryCauseHasItsWords)
+{
+    for (int cause = static_cast<int>(SendCause::NotAPort); cause <= static_cast<int>(SendCause::ListFailed); ++cause) {
+        SCOPED_TRACE(cause);
+        const SendResult result{DestinationKind::Port,
+                                "/dev/ttyUSB0",
+                                {.step = SendStep::OpenPort, .cause = static_cast<SendCause>(cause)},
+                                false};
+        EXPECT_NE(ExplainFailure(result).text, "");
+    }
+}
+
 TEST(ExplainFailure, NamesTheFailedStepWithThePlatformsWords)
 {
     const struct {

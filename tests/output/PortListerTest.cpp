@@ -167,7 +167,7 @@ TEST(UdevPortLister, ListsSerialParallelAndUsbPrinterPortsSortedWithTheirDevices
     tree.AnswerAsUart("/dev/ttyS3");
 
     const DestinationList listing = UdevPortLister::List();
-    ASSERT_TRUE(listing.ok) << listing.failure.platformText;
+    ASSERT_TRUE(listing.ok()) << listing.failure.platformText;
     // Not listed: the consoles and ptmx (no device behind them), rfcomm256
     // (past RFCOMM's numbers), hiddev0 (no printer), ttyS1 (no UART) and
     // ttyUSB1, whose node is missing from /dev. The names are the
@@ -181,7 +181,7 @@ TEST(UdevPortLister, ListsSerialParallelAndUsbPrinterPortsSortedWithTheirDevices
                             Pair("/dev/usb/lp0", "Zel Braille Systems Embosser 200")));
 
     const DestinationList names = EnumeratePorts();
-    ASSERT_TRUE(names.ok) << names.failure.platformText;
+    ASSERT_TRUE(names.ok()) << names.failure.platformText;
     EXPECT_THAT(names.names, ElementsAre("/dev/lp0", "/dev/rfcomm0", "/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyS3",
                                          "/dev/ttyUSB0", "/dev/usb/lp0"));
 }
@@ -209,7 +209,7 @@ L: driver=../../bus/platform/drivers/serial8250
     tree.AnswerAsUart("/dev/ttyS2");
 
     const DestinationList listing = UdevPortLister::List();
-    ASSERT_TRUE(listing.ok) << listing.failure.platformText;
+    ASSERT_TRUE(listing.ok()) << listing.failure.platformText;
     EXPECT_THAT(PathsAndDescriptions(listing), ElementsAre(Pair("/dev/ttyS2", "")));
 }
 
@@ -238,7 +238,7 @@ E: DEVTYPE=usb_interface
 )");
 
     const DestinationList listing = UdevPortLister::List();
-    ASSERT_TRUE(listing.ok) << listing.failure.platformText;
+    ASSERT_TRUE(listing.ok()) << listing.failure.platformText;
     EXPECT_THAT(PathsAndDescriptions(listing), ElementsAre(Pair("/dev/ttyACM0", "Zel Adapter")));
 }
 
@@ -253,7 +253,7 @@ A: dev=6:0
 )");
 
     const DestinationList listing = UdevPortLister::List();
-    EXPECT_FALSE(listing.ok);
+    EXPECT_FALSE(listing.ok());
     EXPECT_THAT(listing.names, IsEmpty());
     EXPECT_EQ(listing.failure.step, SendStep::ListPorts);
     EXPECT_EQ(listing.failure.cause, SendCause::ListFailed);

@@ -39,7 +39,7 @@ TEST(SpoolerModule, TheModuleBesideTheProgramLoads)
     EXPECT_EQ(installed.Error(), "");
     EXPECT_NE(installed.NewJobWriter(), nullptr);
     const DestinationList printers = installed.ListPrinters();
-    EXPECT_TRUE(printers.ok) << printers.failure.platformText;
+    EXPECT_TRUE(printers.ok()) << printers.failure.platformText;
 }
 
 TEST(SpoolerModule, FileThatIsNotTheModuleIsRefusedWithItsName)
@@ -65,7 +65,7 @@ TEST(SpoolerModule, FileThatIsNotTheModuleIsRefusedWithItsName)
         EXPECT_TRUE(Contains(module.Error(), c.file)) << module.Error();
         EXPECT_TRUE(Contains(module.Error(), c.why)) << module.Error();
         const DestinationList printers = module.ListPrinters();
-        EXPECT_FALSE(printers.ok);
+        EXPECT_FALSE(printers.ok());
         EXPECT_TRUE(printers.names.empty());
         EXPECT_EQ(printers.failure.cause, SendCause::SpoolerUnavailable);
         EXPECT_TRUE(Contains(printers.failure.platformText, c.file)) << printers.failure.platformText;

@@ -25,7 +25,7 @@ const QString kSeparator = "(separator)";
 
 DestinationSources NoDestinations()
 {
-    return {[] { return DestinationList{true, {}, {}}; }, [] { return DestinationList{true, {}, {}}; }};
+    return {[] { return DestinationList{{}, {}}; }, [] { return DestinationList{{}, {}}; }};
 }
 
 QStringList LabelTexts(const QWidget& window)

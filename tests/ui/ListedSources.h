@@ -13,14 +13,14 @@ namespace zel::test {
 // A list read in full.
 inline DestinationList Listed(std::vector<std::string> names)
 {
-    return {true, std::move(names), {}};
+    return {std::move(names), {}};
 }
 
 // A list that could not be read in full (found: what was read), for why.
 inline DestinationList NotListed(DestinationKind kind, std::string why, std::vector<std::string> found = {})
 {
     const SendStep step = kind == DestinationKind::Port ? SendStep::ListPorts : SendStep::ListPrinters;
-    return {false, std::move(found), {.step = step, .cause = SendCause::ListFailed, .platformText = std::move(why)}};
+    return {std::move(found), {.step = step, .cause = SendCause::ListFailed, .platformText = std::move(why)}};
 }
 
 inline DestinationSources Sources(DestinationList ports, DestinationList printers)

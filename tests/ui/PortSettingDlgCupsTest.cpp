@@ -41,7 +41,7 @@ TEST(PortSettingDlgWithCups, SilentPrintServerStillLeavesThePortsToChoose)
 {
     const UnansweringServer silent;
     const ServerOverride override(silent.Path());
-    const auto ports = [] { return DestinationList{true, {"/dev/ttyUSB0"}, {}}; };
+    const auto ports = [] { return DestinationList{{"/dev/ttyUSB0"}, {}}; };
     PortSettingDlgDriver driver({ports, EnumeratePrinters});
     ASSERT_TRUE(driver.Open());
 

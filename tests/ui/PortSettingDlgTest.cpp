@@ -251,7 +251,7 @@ TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
 TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)
 {
     for (const DestinationList& ports : {Listed({}), Failed()}) {
-        SCOPED_TRACE(ports.ok ? "no ports" : "ports failing");
+        SCOPED_TRACE(ports.ok() ? "no ports" : "ports failing");
         PortSettingDlgDriver driver(Sources(ports, kPrinters));
         ASSERT_TRUE(driver.Open());
         driver.ChooseWithKeys(driver.controls.printerList, 0);

@@ -82,8 +82,8 @@ protected:
 
     PrinterPort pty;
     const UniqueFd heldPort = OpenAsAnotherProgram(pty.SlavePath());
-    MainWindowDriver driver{{[this] { return DestinationList{true, {pty.SlavePath()}, {}}; },
-                             [] { return DestinationList{true, {"NoSuchQueue", "Paused", "Rejecting"}, {}}; }}};
+    MainWindowDriver driver{{[this] { return DestinationList{{pty.SlavePath()}, {}}; },
+                             [] { return DestinationList{{"NoSuchQueue", "Paused", "Rejecting"}, {}}; }}};
 };
 
 TEST_F(SendOutcomeBoxTest, RefusedSendSaysFailledWithTheCauseAndAPausedQueueSaysOnceThatItHoldsTheJob)

@@ -39,7 +39,7 @@ const char kMissingPort[] = "/nonexistent/ttyZEL";
 
 DestinationSources OneMissingPort()
 {
-    return {[] { return DestinationList{true, {kMissingPort}, {}}; }, [] { return DestinationList{true, {}, {}}; }};
+    return {[] { return DestinationList{{kMissingPort}, {}}; }, [] { return DestinationList{{}, {}}; }};
 }
 
 struct ShownText {

@@ -31,7 +31,7 @@ const QString kDisplayInformation =
 
 DestinationList NoPorts()
 {
-    return {true, {}, {}};
+    return {{}, {}};
 }
 
 // Sends with click and expects one raw job titled "Firmware Data" in Zel

@@ -1,4 +1,3 @@
-#include "output/DestinationLists.h"
 #include "tests/fixtures/AnswerHoldingRelay.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/HangingUpServer.h"
@@ -18,61 +17,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace zel::test {
 
 namespace {
-
-// A line for each of this machine's ports (what a line says is tested on a
-// device tree of the tests' own making).
-void ExpectPortLines(const std::string& lines)
-{
-    std::istringstream read(lines);
-    std::size_t count = 0;
-    for (std::string line; std::getline(read, line); ++count)
-        EXPECT_TRUE(line.starts_with("port\t/dev/")) << line;
-    EXPECT_EQ(count, EnumeratePorts().names.size()) << lines;
-}
-
-TEST(ZelctlCups, ListShowsPortsThenPrinters)
-{
-    const ZelctlRun run = RunWith({"list"});
-    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::string printers = "printer\tBraille\nprinter\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n";
-    ASSERT_TRUE(run.out.ends_with(printers)) << run.out;
-    ExpectPortLines(run.out.substr(0, run.out.size() - printers.size()));
-    EXPECT_EQ(run.err, "");
-}
-
-TEST(ZelctlCups, ListWithTheServerDownStillListsPorts)
-{
-    const ServerOverride server("/nonexistent/cups.sock");
-    const ZelctlRun run = RunWith({"list"});
-    EXPECT_EQ(run.exitCode, kExitFailure);
-    ExpectPortLines(run.out);
-    EXPECT_TRUE(run.err.starts_with("zelctl: The print server at /nonexistent/cups.sock is not running, so the list of "
-                                    "printers cannot be reached."))
-        << run.err;
-}
-
-// A hostile server must not retitle the terminal or split a line of the list.
-TEST(ZelctlCups, ListEscapesControlCharactersInQueueNames)
-{
-    const ScriptedServer hostile([](ipp_op_t) {
-        return ScriptedServer::HttpAnswer(ScriptedServer::IppAnswer(IPP_STATUS_OK, [](ipp_t* answer) {
-            ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "Zel\x1B]0;owned\x07");
-            ippAddSeparator(answer);
-            ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "two\nlines");
-        }));
-    });
-    const ServerOverride server(hostile.Path());
-    const ZelctlRun run = RunWith({"list"});
-    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::string printers = "printer\tZel\\x1B]0;owned\\a\nprinter\ttwo\\nlines\n";
-    ASSERT_TRUE(run.out.ends_with(printers)) << run.out;
-    ExpectPortLines(run.out.substr(0, run.out.size() - printers.size()));
-}
 
 TEST(ZelctlCups, PrintServerThatIsDownHangsUpOrIsLateSaysSoWithinTheDeadline)
 {

@@ -79,9 +79,9 @@ bool PrintList(const char* kind, const DestinationList& list, std::ostream& out,
             out << "\t" << EscapeControls(description->second);
         out << "\n";
     }
-    if (!list.ok)
+    if (!list.ok())
         err << "zelctl: " << EscapeControls(FailureMessage(ExplainListFailure(list))) << "\n";
-    return list.ok;
+    return list.ok();
 }
 
 int List(std::span<const std::string> args, std::ostream& out, std::ostream& err)
