@@ -125,8 +125,10 @@ QueueState QueryQueue(http_t* http, const std::string& queue)
         ipp_attribute_t* type = ippFindAttribute(response, "printer-type", IPP_TAG_ENUM);
         state.isClass = type != nullptr && (ippGetInteger(type, 0) & CUPS_PRINTER_CLASS) != 0;
         ipp_attribute_t* members = ippFindAttribute(response, "member-names", IPP_TAG_NAME);
-        for (int i = 0; i < ippGetCount(members); ++i)
-            state.members.emplace_back(ippGetString(members, i, nullptr));
+        for (int i = 0; i < ippGetCount(members); ++i) {
+            if (const char* member = ippGetString(members, i, nullptr))
+                state.members.emplace_back(member);
+        }
     }
     ippDelete(response);
     return state;
