@@ -6,6 +6,7 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -32,9 +33,36 @@ CTabSound::CTabSound(QWidget* parent)
     hide();
 }
 
-bool CTabSound::eventFilter(QObject* /*watched*/, QEvent* event)
+namespace {
+
+// The buttons stand side by side, and Qt moves between them only in their
+// direction on screen. In a radio group Down moves on as Right does, and Up
+// back as Left does.
+Qt::Key SidewaysKey(const QKeyEvent& event)
 {
-    return event->type() == QEvent::KeyPress && behaviour.Consumes(PageKeyOf(*static_cast<QKeyEvent*>(event)));
+    switch (event.key()) {
+    case Qt::Key_Down:
+        return Qt::Key_Right;
+    case Qt::Key_Up:
+        return Qt::Key_Left;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+bool CTabSound::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (const Qt::Key sideways = SidewaysKey(key); sideways != Qt::Key_unknown) {
+        QKeyEvent moved(QEvent::KeyPress, sideways, key.modifiers());
+        QApplication::sendEvent(watched, &moved);
+        return true;
+    }
+    return behaviour.Consumes(PageKeyOf(key));
 }
 
 void CTabSound::OnInitDialog()

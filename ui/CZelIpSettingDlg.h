@@ -16,6 +16,7 @@
 
 namespace zel {
 class DialogControls;
+class StatusNote;
 class TabControl;
 } // namespace zel
 
@@ -46,6 +47,8 @@ public:
     CTabIpSetting ipPage;
     CTabSound soundPage;
     const Controls controls;
+    // Says under the pages what just happened.
+    zel::StatusNote* const statusNote;
     // Holds the destination, and the decisions of the commands and keys.
     zel::MainWindowBehaviour behaviour;
 
@@ -74,6 +77,9 @@ private:
 
     void AddKeyboardWays();
     void NameForScreenReaders();
+    void PlaceStatusNote();
+    // F1: the keys of the window, in a box that a screen reader reads whole.
+    void OnHelp();
     void SelectNextTab(bool forward);
     // F6 and Shift+F6: into the current page, or back out of it.
     void SwitchPane();

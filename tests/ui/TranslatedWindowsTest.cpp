@@ -61,9 +61,10 @@ const SameAsEnglish kSameAsEnglish[] = {
     {QLocale::German, "ZelIpSetting, Version 1.0"},
 };
 
-// Latin words a Japanese window keeps: the product and series name and
-// the technical terms written so in Japanese.
-const QStringList kLatinInJapanese = {"ZelIpSetting", "ZEL", "IP", "DHCP", "OK"};
+// Latin words a Japanese window keeps: the product and series name, the
+// technical terms written so in Japanese, and the names on the keys.
+const QStringList kLatinInJapanese = {"ZelIpSetting", "ZEL", "IP", "DHCP", "OK",
+                                      "Tab", "Shift", "Ctrl", "Alt", "Page", "Down", "Up", "Esc"};
 
 void AddTexts(const QWidget& widget, QList<ShownText>& texts)
 {
