@@ -2,6 +2,8 @@
 
 #include "ui/StatusNote.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 AccessibleNote::AccessibleNote(StatusNote* note)
@@ -14,6 +16,11 @@ QString AccessibleNote::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return static_cast<StatusNote*>(widget())->text();
     return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface* AccessibleNote::parent() const
+{
+    return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
 }
 
 } // namespace zel

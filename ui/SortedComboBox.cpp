@@ -19,22 +19,27 @@ QString SortedComboBox::ChosenText() const
     return currentIndex() < 0 ? tr("nothing chosen") : currentText();
 }
 
+// The item is announced as the focus of the list, as when the list is open:
+// Qt would only rename the list, which screen readers do not read out.
 void SortedComboBox::SayChosen()
 {
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (!view()->isVisible() && hasFocus())
+        AnnounceChosenItem();
 }
 
 void SortedComboBox::showPopup()
 {
     QComboBox::showPopup();
-    QAbstractItemView* list = view();
-    QAccessibleInterface* listSeen = QAccessible::queryAccessibleInterface(list);
-    if (!listSeen || !listSeen->tableInterface() || !list->currentIndex().isValid())
+    AnnounceChosenItem();
+}
+
+void SortedComboBox::AnnounceChosenItem()
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view());
+    if (currentIndex() < 0 || !list || !list->tableInterface())
         return;
-    QAccessibleInterface* item = listSeen->tableInterface()->cellAt(list->currentIndex().row(), 0);
-    QAccessibleEvent focus(list, QAccessible::Focus);
-    focus.setChild(listSeen->indexOfChild(item));
+    QAccessibleEvent focus(view(), QAccessible::Focus);
+    focus.setChild(list->indexOfChild(list->tableInterface()->cellAt(currentIndex(), 0)));
     QAccessible::updateAccessibility(&focus);
 }
 

@@ -1,7 +1,7 @@
 // A drop-down list that keeps its items sorted, whatever order they are
 // added in, and never selects an item by itself. Screen readers hear it by
-// its caption's name, with the chosen item as its value and description:
-// the description is what they say when the choice changes.
+// its caption's name, with the chosen item as its value and description,
+// and hear the item itself whenever the choice changes.
 #pragma once
 
 #include <QComboBox>
@@ -32,6 +32,7 @@ public:
 
 private:
     void SayChosen();
+    void AnnounceChosenItem();
 
     QPointer<QWidget> caption;
 };
