@@ -15,6 +15,7 @@
 #include "ui/SortedComboBox.h"
 #include "ui/Translations.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -156,6 +157,31 @@ QList<ShownText> ShownTexts()
     return texts;
 }
 
+// The families every window, menu and message box of the program draws
+// its texts in, in the language of the translations installed.
+QMap<QString, bool> AllWindowsFamilies()
+{
+    QMap<QString, bool> families;
+    auto add = [&](const QWidget& window) { families.insert(DrawnFamilies(window)); };
+    MainWindowDriver driver(OneMissingPort());
+    EXPECT_TRUE(driver.Open());
+    add(driver.window);
+    add(CPortSettingDlg(&driver.window, OneMissingPort()));
+    add(CAboutDlg(&driver.window));
+    OnNextModal("QMenu", [&] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); },
+                [&](QWidget& menu) {
+                    add(menu);
+                    menu.close();
+                });
+    MessageBox::SetHook({});
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, QObject::tr("failled"), {}}); },
+                [&](QWidget& box) {
+                    add(box);
+                    static_cast<QMessageBox&>(box).accept();
+                });
+    return families;
+}
+
 bool MaySameAsEnglish(const QString& text)
 {
     // Full stops are no words.
@@ -188,6 +214,9 @@ protected:
     // The English texts first, then the session's language for every test.
     static void SetUpTestSuite()
     {
+        // English needs no translation; the program still sets its font.
+        Translations::Install(QLocale(QLocale::English));
+        englishFamilies = AllWindowsFamilies();
         english = ShownTexts();
         installed = Translations::Install(QLocale::system());
     }
@@ -199,6 +228,7 @@ protected:
     }
 
     static inline QList<ShownText> english;
+    static inline QMap<QString, bool> englishFamilies;
     static inline bool installed = false;
 };
 
@@ -225,6 +255,42 @@ TEST_F(TranslatedWindowsTest, NoEnglishTextIsLeftButTheProductName)
             EXPECT_EQ(LatinWords(shown.text), QStringList()) << "English words in Japanese";
         }
     }
+}
+
+TEST_F(TranslatedWindowsTest, EveryWindowIsDrawnInOneProportionalFontPerLanguage)
+{
+    const std::pair<const char*, QMap<QString, bool>> languages[] = {
+        {"English", englishFamilies},
+        {"the session's language", AllWindowsFamilies()},
+    };
+    for (const auto& [language, families] : languages) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(families.size(), 1) << QStringList(families.keys()).join(", ").toStdString();
+        for (auto family = families.cbegin(); family != families.cend(); ++family)
+            EXPECT_TRUE(family.value()) << family.key().toStdString() << " is monospaced";
+    }
+}
+
+// A mnemonic is an underline or, in Japanese, a letter in parentheses: a
+// screen reader must say neither.
+TEST_F(TranslatedWindowsTest, NoSpokenNameHoldsAMnemonicMarker)
+{
+    MainWindowDriver driver(OneMissingPort());
+    ASSERT_TRUE(driver.Open());
+    CPortSettingDlg portSettings(&driver.window, OneMissingPort());
+    CAboutDlg about(&driver.window);
+    const QRegularExpression marker(R"(&|[(（][A-Za-z][)）])");
+    int named = 0;
+    for (const QWidget* window : {static_cast<QWidget*>(&driver.window), static_cast<QWidget*>(&portSettings),
+                                  static_cast<QWidget*>(&about)}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+            SCOPED_TRACE(control->metaObject()->className() + (" " + name.toStdString()));
+            EXPECT_FALSE(name.contains(marker));
+            named += name.isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(named, 30);
 }
 
 TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
