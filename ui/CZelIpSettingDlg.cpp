@@ -5,11 +5,11 @@
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
-#include "ui/SendOutcomeText.h"
 #include "ui/StatusNote.h"
 #include "ui/TabControl.h"
 #include "ui/TranslatedText.h"
 
+#include "behaviour/SendOutcome.h"
 #include "output/CPrintOut.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
@@ -29,15 +29,14 @@ using zel::Decision;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
-using zel::FailureCause;
 using zel::KindOf;
 using zel::MainTemplate;
 using zel::MessageBox;
 using zel::PageEntry;
 using zel::PageId;
 using zel::Pages;
-using zel::PausedQueueText;
 using zel::ProgramIcon;
+using zel::SendOutcome;
 using zel::SendResult;
 using zel::StatusNote;
 using zel::TabControl;
@@ -269,7 +268,9 @@ void CZelIpSettingDlg::OnTabSelChange()
 
 void CZelIpSettingDlg::Carry(const Decision& decision)
 {
-    for (const zel::Text& message : decision.messages)
+    // It would speak of an earlier send.
+    statusNote->hide();
+    for (const zel::Message& message : decision.messages)
         MessageBox::Show(Translated(message));
     if (decision.focus)
         FocusOn(*decision.focus, Qt::OtherFocusReason);
@@ -291,10 +292,23 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
     const OutputDestination& destination = behaviour.destination;
     const SendResult result = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
     QApplication::restoreOverrideCursor();
-    if (CPrintOut::ResultCode(result) != CPrintOut::kOk)
-        MessageBox::Show({MessageBox::Kind::Warning, tr("failled"), FailureCause(result)});
-    else if (result.queuePaused)
-        MessageBox::Show({MessageBox::Kind::Information, PausedQueueText(result), {}});
+    const SendOutcome outcome = SendOutcome::Of(result);
+    switch (outcome.show) {
+    case SendOutcome::Show::Box:
+        MessageBox::Show(Translated(outcome.message));
+        break;
+    case SendOutcome::Show::Confirmation:
+        ShowConfirmation(Translated(outcome.message.text));
+        break;
+    }
+}
+
+// Under the pages, where nothing has to be dismissed; a screen reader
+// speaks it.
+void CZelIpSettingDlg::ShowConfirmation(const QString& text)
+{
+    statusNote->Say(text);
+    emit SendConfirmed(text);
 }
 
 QWidget& CZelIpSettingDlg::PageWidget(PageId page)

@@ -47,10 +47,15 @@ public:
     CTabIpSetting ipPage;
     CTabSound soundPage;
     const Controls controls;
-    // Says under the pages what just happened.
+    // Says under the pages what just happened: the page Ctrl+Tab selected,
+    // the confirmation of the last send that went out.
     zel::StatusNote* const statusNote;
     // Holds the destination, and the decisions of the commands and keys.
     zel::MainWindowBehaviour behaviour;
+
+signals:
+    // A send went out; text says so in the user's language.
+    void SendConfirmed(const QString& text);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -70,6 +75,7 @@ private:
     void Carry(const zel::Decision& decision);
     void FocusOn(int id, Qt::FocusReason reason);
     void SendFrame(const zel::CommandFrame& frame);
+    void ShowConfirmation(const QString& text);
     QWidget& PageWidget(zel::PageId page);
     // The window's controls and its pages', by id.
     zel::WidgetControls AllControls() const;
