@@ -7,8 +7,8 @@ run-on-display.sh): orca_speech.py PROGRAM ZELCTL
 Starts from the window as a person who has not read the manual: the first
 announcement, then F1. Checks the facts that only Orca's speech shows (what
 it reads when the window opens, the list of keys read whole, the item
-chosen in a list, the page selected with Ctrl+Tab, the name of the radio
-group); the frames are checked where they arrive, as in keyboard_tasks.py.
+chosen in a list, the page selected with Ctrl+Tab, the confirmation of a
+send); the frames are checked where they arrive, as in keyboard_tasks.py.
 Orca writes what it speaks to its debug file; speech-dispatcher gets the
 dummy module and a null sound device, as Orca hangs without one. Prints the
 transcript: each key, then what Orca said.
@@ -146,7 +146,7 @@ def run(orca, port, queue):
     t = Transcript(orca)
     first = orca.heard(tasks.TITLE, "F6 goes into the page", "F1 lists all keys", "Exit")
     t.entries.append(("The window opens", "(nothing)", first))
-    help_box = t.step("Learning the keys", "F1", "Keys of this window", "Escape: close the window.")
+    t.step("Learning the keys", "F1", "Keys of this window", "Escape: close the window.")
     t.step("Learning the keys", "Return", "Exit")
 
     t.step("Choose a port", "Tab", "Setting...")
@@ -155,9 +155,10 @@ def run(orca, port, queue):
     t.step("Choose a port", "Home", port.device)
     t.step("Choose a port", "Return", "Setting...", port.device)
 
+    sent = f"Sent to {port.device}."
     t.step("Display the settings", "Tab Tab", "Display")
     t.step("Display the settings", "Return", "The network information is output")
-    t.step("Display the settings", "Return", "Display")
+    t.step("Display the settings", "Return", "Display", sent)
     port.expect(tasks.expected_frame("display"), "Display")
 
     t.step("Set a static address", "F6", "IP address, octet 1")
@@ -167,24 +168,21 @@ def run(orca, port, queue):
     t.step("Set a static address", "0.1", "GW address, octet 4", typed=True)
     t.step("Set a static address", "F6", "Display")
     t.step("Set a static address", "shift+Tab", "Set")
-    keys("Return")
+    t.step("Set a static address", "Return", sent)
     port.expect(tasks.expected_frame("static", "192.168.0.10", "255.255.255.0", "192.168.0.1"), "static address")
-    t.entries.append(("Set a static address", "Return", orca.spoken()))
 
     t.step("Set DHCP", "alt+u", "Use DHCP")
     t.step("Set DHCP", "F6", "Set")
-    keys("Return")
+    t.step("Set DHCP", "Return", sent)
     port.expect(tasks.expected_frame("dhcp"), "DHCP")
-    t.entries.append(("Set DHCP", "Return", orca.spoken()))
 
     t.step("Set the sound", "ctrl+Tab", "Sound page")
     t.step("Set the sound", "F6", "Buzzer")
     t.step("Set the sound", "Down", "Sound")
     expect_focus("radio button", "Sound")
     t.step("Set the sound", "F6", "Set")
-    keys("Return")
+    t.step("Set the sound", "Return", sent)
     port.expect(tasks.expected_frame("sound"), "Sound")
-    t.entries.append(("Set the sound", "Return", orca.spoken()))
 
     t.step("Choose a printer", "ctrl+shift+Tab", "IPSetting page")
     t.step("Choose a printer", "shift+Tab", "Setting...")
@@ -194,11 +192,10 @@ def run(orca, port, queue):
     t.step("Choose a printer", "Return", "Setting...", "Zel")
     t.step("Choose a printer", "Tab Tab", "Display")
     t.step("Choose a printer", "Return", "The network information is output")
-    t.step("Choose a printer", "Return", "Display")
+    t.step("Choose a printer", "Return", "Display", "Sent to Zel.")
     queue.expect(tasks.expected_frame("display"), "Display")
     keys("Escape")
     t.print()
-    return help_box
 
 
 def main():
