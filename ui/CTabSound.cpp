@@ -1,5 +1,6 @@
 #include "ui/CTabSound.h"
 
+#include "ui/CaptionLabel.h"
 #include "ui/DialogBuilder.h"
 #include "ui/PageKeyOf.h"
 
@@ -30,7 +31,21 @@ CTabSound::CTabSound(QWidget* parent)
     controls.buzzer->installEventFilter(this);
     controls.sound->installEventFilter(this);
     OnInitDialog();
+    NameTheGroup();
     hide();
+}
+
+// A screen reader names a radio group after the label of the button that
+// gets the focus. F6 and the arrow keys land on the chosen one: the
+// caption labels it.
+void CTabSound::NameTheGroup()
+{
+    auto* caption = findChild<zel::CaptionLabel*>();
+    auto follow = [this, caption] {
+        caption->setBuddy(controls.buzzer->isChecked() ? controls.buzzer : controls.sound);
+    };
+    connect(controls.buzzer, &QRadioButton::toggled, this, follow);
+    follow();
 }
 
 namespace {

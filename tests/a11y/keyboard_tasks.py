@@ -138,6 +138,14 @@ def label_of(node):
     return None
 
 
+def labelled_by(caption):
+    """The names of the controls that the label caption is the label of."""
+    return [relation.getTarget(i).name
+            for relation in find("label", caption).getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
+            for i in range(relation.getNTargets())]
+
+
 def expect(what, actual, wanted):
     if actual != wanted:
         raise TaskFailed(f"{what}: {actual!r}, expected {wanted!r}")
@@ -273,6 +281,10 @@ def run_tasks(port, queue):
     expect_focus("push button", "Display")
     port.expect(expected_frame("display"), "Display")
 
+    # The captions of the rows label their fields, and are no loose text.
+    for caption, row in (("IP address :", "IP address"), ("netmask :", "netmask"), ("GW address :", "GW address")):
+        expect(f"the fields that '{caption}' labels", labelled_by(caption), [f"{row}, octet {n}" for n in range(1, 5)])
+
     # Type a static address and Set.
     keys("F6")
     field = expect_focus("text", "IP address, octet 1")
@@ -323,7 +335,8 @@ def run_tasks(port, queue):
     expect_note("Sound page")
     expect_state("Display disabled", "push button", "Display", pyatspi.STATE_ENABLED, present=False)
     keys("F6")
-    expect_focus("radio button", "Buzzer")
+    buzzer = expect_focus("radio button", "Buzzer")
+    expect("the group of Buzzer", label_of(buzzer), "Output type :")
     keys("Right")
     expect_focus("radio button", "Sound")
     expect_state("Sound checked", "radio button", "Sound", pyatspi.STATE_CHECKED)
@@ -332,8 +345,9 @@ def run_tasks(port, queue):
     expect_focus("radio button", "Buzzer")
     expect_state("Buzzer checked", "radio button", "Buzzer", pyatspi.STATE_CHECKED)
     keys("Down")
-    expect_focus("radio button", "Sound")
+    sound = expect_focus("radio button", "Sound")
     expect_state("Sound checked", "radio button", "Sound", pyatspi.STATE_CHECKED)
+    wait_for("the group named with Sound", lambda: label_of(sound) == "Output type :")
     keys("F6")
     expect_focus("push button", "Set")
     keys("Return")

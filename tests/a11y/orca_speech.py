@@ -8,7 +8,7 @@ Starts from the window as a person who has not read the manual: the first
 announcement, then F1. Checks the facts that only Orca's speech shows (what
 it reads when the window opens, the list of keys read whole, the item
 chosen in a list, the page selected with Ctrl+Tab, the confirmation of a
-send); the frames are checked where they arrive, as in keyboard_tasks.py.
+send, the name of the radio group); the frames are checked where they arrive, as in keyboard_tasks.py.
 Orca writes what it speaks to its debug file; speech-dispatcher gets the
 dummy module and a null sound device, as Orca hangs without one. Prints the
 transcript: each key, then what Orca said.
@@ -177,7 +177,7 @@ def run(orca, port, queue):
     port.expect(tasks.expected_frame("dhcp"), "DHCP")
 
     t.step("Set the sound", "ctrl+Tab", "Sound page")
-    t.step("Set the sound", "F6", "Buzzer")
+    t.step("Set the sound", "F6", "Output type", "Buzzer")
     t.step("Set the sound", "Down", "Sound")
     expect_focus("radio button", "Sound")
     t.step("Set the sound", "F6", "Set")
