@@ -171,7 +171,9 @@ def run(orca, port, queue):
     t.step("Set a static address", "Return", sent)
     port.expect(tasks.expected_frame("static", "192.168.0.10", "255.255.255.0", "192.168.0.1"), "static address")
 
-    t.step("Set DHCP", "alt+u", "Use DHCP")
+    said = t.step("Set DHCP", "alt+u", "Use DHCP", "checked")
+    if any("not checked" in utterance for utterance in said):
+        raise TaskFailed(f"Alt+U said {said}: the state before the box was checked")
     t.step("Set DHCP", "F6", "Set")
     t.step("Set DHCP", "Return", sent)
     port.expect(tasks.expected_frame("dhcp"), "DHCP")
