@@ -534,7 +534,7 @@ Esc: das Fenster schließen.</translation>
     </message>
 </context>
 <context>
-    <name>zel::SortedComboBox</name>
+    <name>SortedComboBox</name>
     <message>
         <source>nothing chosen</source>
         <translation>nichts gewählt</translation>

@@ -534,7 +534,7 @@ Esc: ウィンドウを閉じる。</translation>
     </message>
 </context>
 <context>
-    <name>zel::SortedComboBox</name>
+    <name>SortedComboBox</name>
     <message>
         <source>nothing chosen</source>
         <translation>未選択</translation>

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCoreApplication>
 
 namespace zel {
 
@@ -16,7 +17,9 @@ SortedComboBox::SortedComboBox(QWidget* parent)
 
 QString SortedComboBox::ChosenText() const
 {
-    return currentIndex() < 0 ? tr("nothing chosen") : currentText();
+    // An explicit context: lupdate names a class in a namespace differently
+    // depending on what it was shown of the sources.
+    return currentIndex() < 0 ? QCoreApplication::translate("SortedComboBox", "nothing chosen") : currentText();
 }
 
 // The item is announced as the focus of the list, as when the list is open:
