@@ -38,11 +38,11 @@ void SortedComboBox::showPopup()
 
 void SortedComboBox::AnnounceChosenItem()
 {
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view());
-    if (currentIndex() < 0 || !list || !list->tableInterface())
+    if (currentIndex() < 0)
         return;
+    // A one-column list without header numbers its items by row.
     QAccessibleEvent focus(view(), QAccessible::Focus);
-    focus.setChild(list->indexOfChild(list->tableInterface()->cellAt(currentIndex(), 0)));
+    focus.setChild(currentIndex());
     QAccessible::updateAccessibility(&focus);
 }
 
