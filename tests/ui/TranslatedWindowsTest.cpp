@@ -295,6 +295,27 @@ TEST_F(TranslatedWindowsTest, NoSpokenNameHoldsAMnemonicMarker)
     EXPECT_GT(named, 30);
 }
 
+// A screen reader reads a dialog's loose labels only when they have three
+// words, which a Japanese line never has: each line is in the description
+// read with the title, and none is left loose to be read twice.
+TEST_F(TranslatedWindowsTest, EveryLineOfTheAboutBoxIsReadWithItsTitle)
+{
+    CAboutDlg about;
+    QStringList lines;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        lines << label->text();
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(label)->relations().isEmpty());
+    }
+    EXPECT_EQ(lines.size(), 2);
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description).contains(line));
+    }
+}
+
 TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
 {
     MainWindowDriver driver(OneMissingPort());
