@@ -111,6 +111,36 @@ Please check the 7-segment display.</source>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys.</source>
+        <translation>F6 キーでページに入り、もう一度押すと戻ります。Ctrl+Tab キーで次のページを選びます。F1 キーですべてのキーの一覧を表示します。</translation>
+    </message>
+    <message>
+        <source>Keys of this window:
+Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.
+F6: into the page, and back to the buttons.
+Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.
+Alt+U: Use DHCP on the IPSetting page.
+In an address field, a full stop or the third digit moves on to the next field.
+Arrow keys: the other choice on the Sound page.
+In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.
+Shift+F10: the menu with the version information.
+Escape: close the window.</source>
+        <translation>このウィンドウのキー:
+Tab、Shift+Tab: 「終了」「変更...」「設定」「表示」のボタン。
+F6: ページに入り、もう一度押すとボタンに戻る。
+Ctrl+Tab または Ctrl+Page Down: 次のページ。Ctrl+Shift+Tab または Ctrl+Page Up: 前のページ。
+Alt+U: 「IP設定」ページの「DHCP使用」。
+アドレスの欄では、ピリオドまたは3桁目の数字で次の欄に進む。
+矢印キー: 「サウンド」ページのもう一方の選択肢。
+「ポートの設定」では、Alt+D: ポートの一覧、Alt+P: プリンターの一覧。
+Shift+F10: バージョン情報のあるメニュー。
+Esc: ウィンドウを閉じる。</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 ページ</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>
@@ -521,6 +551,13 @@ Please check the 7-segment display.</source>
     <message>
         <source>In &quot;Setting...&quot;, choose &quot;Output directly to port :&quot; and the printer&apos;s port.</source>
         <translation>「変更...」で「ポートへ直接出力」とプリンターのポートを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>SortedComboBox</name>
+    <message>
+        <source>nothing chosen</source>
+        <translation>未選択</translation>
     </message>
 </context>
 </TS>
