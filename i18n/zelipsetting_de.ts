@@ -469,6 +469,26 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>The job %1 could not be cancelled: it may still print, or may have printed. See it with &quot;lpstat -W all -o %2&quot;, and cancel it with &quot;cancel %1&quot;.</source>
         <translation>Der Auftrag %1 konnte nicht abgebrochen werden: Er wird womöglich noch gedruckt oder wurde schon gedruckt. Sehen Sie ihn mit &quot;lpstat -W all -o %2&quot; an, und brechen Sie ihn mit &quot;cancel %1&quot; ab.</translation>
     </message>
+    <message>
+        <source>Ask your administrator for access to %1.</source>
+        <translation>Bitten Sie Ihren Administrator um Zugriff auf %1.</translation>
+    </message>
+    <message>
+        <source>Printing through the Windows print spooler is not available (%1). Check that the Print Spooler service is running, or send the frame directly to the printer&apos;s port.</source>
+        <translation>Drucken über die Windows-Druckwarteschlange ist nicht verfügbar (%1). Prüfen Sie, ob der Dienst „Druckwarteschlange“ läuft, oder senden Sie den Rahmen direkt an den Anschluss des Druckers.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs. Open its queue in Windows&apos; printer settings, let it print again, then try again.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an. Öffnen Sie seine Warteschlange in den Druckereinstellungen von Windows, lassen Sie ihn wieder drucken und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The print spooler did not take the frame for %1 (%2). Check the printer and its queue in Windows&apos; printer settings, then try again.</source>
+        <translation>Die Druckwarteschlange hat den Rahmen für %1 nicht angenommen (%2). Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen von Windows und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: it holds the job until it is resumed in its queue in Windows&apos; printer settings.</source>
+        <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er in seiner Warteschlange in den Druckereinstellungen von Windows fortgesetzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

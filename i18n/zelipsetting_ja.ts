@@ -469,6 +469,26 @@ Please check the 7-segment display.</source>
         <source>The job %1 could not be cancelled: it may still print, or may have printed. See it with &quot;lpstat -W all -o %2&quot;, and cancel it with &quot;cancel %1&quot;.</source>
         <translation>ジョブ %1 は取り消せませんでした。まだ印刷されるか、すでに印刷された可能性があります。&quot;lpstat -W all -o %2&quot; で確認し、&quot;cancel %1&quot; で取り消してください。</translation>
     </message>
+    <message>
+        <source>Ask your administrator for access to %1.</source>
+        <translation>%1 へのアクセス権を管理者に依頼してください。</translation>
+    </message>
+    <message>
+        <source>Printing through the Windows print spooler is not available (%1). Check that the Print Spooler service is running, or send the frame directly to the printer&apos;s port.</source>
+        <translation>Windows の印刷スプーラーによる印刷は使えません (%1)。Print Spooler サービスが実行中か確認するか、フレームをプリンターのポートへ直接送信してください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs. Open its queue in Windows&apos; printer settings, let it print again, then try again.</source>
+        <translation>プリンター %1 はジョブを受け付けていません。Windows のプリンター設定でそのキューを開き、印刷を再開させてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print spooler did not take the frame for %1 (%2). Check the printer and its queue in Windows&apos; printer settings, then try again.</source>
+        <translation>印刷スプーラーが %1 宛てのフレームを受け付けませんでした (%2)。Windows のプリンター設定でプリンターとそのキューを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: it holds the job until it is resumed in its queue in Windows&apos; printer settings.</source>
+        <translation>プリンター %1 は一時停止中です。Windows のプリンター設定のキューで再開されるまでジョブを保留します。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
