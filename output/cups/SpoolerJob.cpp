@@ -18,9 +18,11 @@ bool IsUnreserved(unsigned char c)
 std::string PercentEncoded(const std::string& text)
 {
     std::string encoded;
-    for (const unsigned char c : text) {
+    for (const char character : text) {
+        // Escapes name bytes, whatever char's signedness.
+        const auto c = static_cast<unsigned char>(character);
         if (IsUnreserved(c)) {
-            encoded += static_cast<char>(c);
+            encoded += character;
             continue;
         }
         char escape[4];

@@ -19,10 +19,10 @@ template <typename Record, typename Enumerate, typename NameOf>
 DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameOf)
 {
     DestinationList list;
-    std::string error;
-    const Winspool* calls = Winspool::Load(error);
+    std::string loadError;
+    const Winspool* calls = Winspool::Load(loadError);
     if (calls == nullptr) {
-        list.failure = {.step = step, .cause = SendCause::ListFailed, .platformText = error};
+        list.failure = {.step = step, .cause = SendCause::ListFailed, .platformText = loadError};
         return list;
     }
     std::vector<BYTE> buffer;

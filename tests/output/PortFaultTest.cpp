@@ -481,7 +481,7 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     const UnreadableSettings unreadable;
     const RefusedSettings refused;
     // One setting of each kind that HasPrinterLineSettings compares.
-    const PartlyAppliedSettings noXonXoff([](termios& t) { t.c_iflag &= ~IXON; });
+    const PartlyAppliedSettings noXonXoff([](termios& t) { t.c_iflag &= ~tcflag_t{IXON}; });
     const PartlyAppliedSettings noSpeed([](termios& t) { cfsetospeed(&t, B19200); });
     // A pty forces 8 data bits and no parity, but keeps the stop bits.
     const PartlyAppliedSettings twoStopBits([](termios& t) { t.c_cflag |= CSTOPB; });

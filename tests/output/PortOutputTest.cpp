@@ -90,7 +90,7 @@ TEST(PortOutput, RegularFileIsOverwrittenInPlace)
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "port";
     const std::vector<std::uint8_t> filler(40, 'x');
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(filler.data()), filler.size());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(filler.data()), std::ssize(filler));
 
     const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, file, kStaticFrame);
     ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;

@@ -40,7 +40,7 @@ void Cooked19200TwoStopBits(termios& attributes)
 {
     cfsetspeed(&attributes, B19200);
     attributes.c_cflag |= CSTOPB;
-    attributes.c_iflag &= ~IXON;
+    attributes.c_iflag &= ~tcflag_t{IXON};
 }
 
 // Opens the port as a sender does, applies its settings, writes, closes.

@@ -47,7 +47,7 @@ TEST(HexReader, NamesTheWordThatIsNoHexBytes)
         {"0101010101010101010101010101010101g", "\"010101010101010101010101...\" is not hex bytes (such as 1B or 011B1B)"},
     };
     for (const auto& c : cases) {
-        for (std::size_t size : {1, 3, 100}) {
+        for (const std::size_t size : {1u, 3u, 100u}) {
             SCOPED_TRACE(std::string(c.text) + " in pieces of " + std::to_string(size));
             EXPECT_EQ(ReadInPieces(c.text, size).second, c.error);
         }
