@@ -17,8 +17,11 @@ inline constexpr int IDM_ABOUTBOX = 0x0010;
 // Controls without an id of their own.
 inline constexpr int IDC_STATIC = -1;
 
+// <windows.h> defines these two, with the same numbers.
+#ifndef IDOK
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+#endif
 
 // Main window.
 inline constexpr int IDC_SETTING = 1003;

@@ -1,0 +1,34 @@
+// The IP settings page: a child dialog over the main window's tab control.
+// Its keys come from the main window's message loop (PreTranslateMessage),
+// its pastes from the octet fields themselves.
+#pragma once
+
+#include "behaviour/IpSettingBehaviour.h"
+
+#include <windows.h>
+
+namespace zel::win32 {
+
+class CTabIpSetting {
+public:
+    void Create(HWND mainWindow);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A key or character on its way to a control of the page; true: it
+    // has been dealt with and goes no further.
+    bool PreTranslateMessage(const MSG& message);
+
+    HWND hwnd = nullptr;
+    IpSettingBehaviour behaviour;
+
+private:
+    void OnInitDialog();
+    void OnUseDhcpClicked();
+    void OnPaste(HWND field);
+    void NameFieldsForScreenReaders();
+    void MoveOnTo(int id);
+
+    static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR page);
+};
+
+} // namespace zel::win32

@@ -1,0 +1,21 @@
+// The dialog procedure of a window class of this folder: the object comes
+// with WM_INITDIALOG (the dialog's creation parameter) and gets every
+// message after it through its OnMessage.
+#pragma once
+
+#include <windows.h>
+
+namespace zel::win32 {
+
+template <class Window>
+INT_PTR CALLBACK DialogProcOf(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        reinterpret_cast<Window*>(lParam)->hwnd = dialog;
+    }
+    auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    return window ? window->OnMessage(message, wParam, lParam) : FALSE;
+}
+
+} // namespace zel::win32
