@@ -23,6 +23,7 @@ struct Program {
 };
 
 const Program programs[] = {
+    {L"ZelIpSetting.exe", L"ZelIpSetting"},
     {L"zelctl.exe", L"ZelIpSetting command line"},
 };
 
