@@ -1,7 +1,9 @@
 // accessible-names.exe CAPTION: for the top-level window with that caption
 // (UTF-8), one line per control inside it, its pages' controls included:
-// the control id, a tab, and the name MSAA gives it (OBJID_CLIENT), in
-// UTF-8. Exit 1 when no such window exists. Run in the Wine session of the
+// the control id, the name MSAA gives it (OBJID_CLIENT) and the control's
+// own text, apart by tabs, in UTF-8, each line break written as \n. Wine's
+// MSAA names a static text after its first line alone; the text shows the
+// rest. Exit 1 when no such window exists. Run in the Wine session of the
 // window under test (tests/wine), it reads what a screen reader reads.
 #include "output/win32/WideText.h"
 
@@ -30,12 +32,28 @@ std::wstring NameOf(HWND control)
     return text;
 }
 
+// One line per control, whatever the name holds.
+std::wstring OnOneLine(const std::wstring& name)
+{
+    std::wstring line;
+    for (wchar_t c : name) {
+        if (c == L'\n')
+            line += L"\\n";
+        else if (c != L'\r')
+            line += c;
+    }
+    return line;
+}
+
 BOOL CALLBACK PrintControl(HWND control, LPARAM /*unused*/)
 {
     // Page dialogs are listed through their controls.
     if (GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)
         return TRUE;
-    std::printf("%d\t%s\n", GetDlgCtrlID(control), zel::Narrow(NameOf(control)).c_str());
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    std::printf("%d\t%s\t%s\n", GetDlgCtrlID(control), zel::Narrow(OnOneLine(NameOf(control))).c_str(),
+                zel::Narrow(OnOneLine(text)).c_str());
     return TRUE;
 }
 

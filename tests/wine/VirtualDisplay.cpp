@@ -111,15 +111,18 @@ std::string VirtualDisplay::WaitForWindow(const std::string& title) const
                              Exactly(title)}));
 }
 
-void VirtualDisplay::WaitUntilGone(const std::string& title) const
+void VirtualDisplay::WaitUntilClosed(const std::string& window, const std::string& title) const
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(kWaitLimit));
     for (;;) {
+        std::string shown;
         try {
-            Output({"xdotool", "search", "--onlyvisible", "--name", Exactly(title)});
+            shown = Output({"xdotool", "search", "--onlyvisible", "--name", Exactly(title)});
         } catch (const std::runtime_error&) {
             return; // xdotool fails when it finds nothing
         }
+        if (("\n" + shown).find("\n" + window + "\n") == std::string::npos)
+            return;
         if (std::chrono::steady_clock::now() > end)
             throw std::runtime_error("the window \"" + title + "\" stays");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

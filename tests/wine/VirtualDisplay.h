@@ -21,8 +21,9 @@ public:
     // The window whose title is exactly title, once it is shown (60 s at
     // most; throws after).
     std::string WaitForWindow(const std::string& title) const;
-    // Returns once no window has that title (60 s at most; throws after).
-    void WaitUntilGone(const std::string& title) const;
+    // Returns once window, which has that title, is no longer shown (60 s
+    // at most; throws after). Another window of the same title may be.
+    void WaitUntilClosed(const std::string& window, const std::string& title) const;
     // Gives window the keyboard and presses keys one after another, in
     // xdotool's names ("Tab", "alt+d", "ctrl+Tab").
     void Keys(const std::string& window, const std::vector<std::string>& keys) const;

@@ -18,7 +18,9 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <cstdlib>
 #include <sys/ioctl.h>
+#include <vector>
 
 namespace zel::test {
 namespace {
@@ -37,6 +39,7 @@ struct Language {
 };
 
 constexpr Language kEnglish{"en_US.UTF-8", nullptr};
+constexpr Language kTranslated[] = {{"ja_JP.UTF-8", "zelipsetting_ja.ts"}, {"de_DE.UTF-8", "zelipsetting_de.ts"}};
 
 // The translation of source in the .ts file, or source for English.
 std::string InLanguage(const Language& language, const std::string& source)
@@ -55,8 +58,26 @@ std::string InLanguage(const Language& language, const std::string& source)
     return ts.substr(from, ts.find("</translation>", from) - from);
 }
 
-// The names MSAA gives the controls of a window, by control id.
-std::multimap<int, std::string> ParseNames(const std::string& printed)
+// A text as accessible-names.exe prints it: each line break as \n.
+std::string OnOneLine(const std::string& text)
+{
+    std::string line;
+    for (char c : text)
+        line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
+// The template's %1 and %2 filled.
+std::string Filled(std::string text, const std::string& first, const std::string& second)
+{
+    text.replace(text.find("%1"), 2, first);
+    text.replace(text.find("%2"), 2, second);
+    return text;
+}
+
+// The names MSAA gives the controls of a window (or, with column 2, their
+// texts), by control id.
+std::multimap<int, std::string> ParseNames(const std::string& printed, std::size_t column = 1)
 {
     std::multimap<int, std::string> names;
     std::istringstream lines(printed);
@@ -64,9 +85,12 @@ std::multimap<int, std::string> ParseNames(const std::string& printed)
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab != std::string::npos)
-            names.emplace(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() > column)
+            names.emplace(std::stoi(fields[0]), fields[column]);
     }
     return names;
 }
@@ -89,6 +113,7 @@ class WineWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        MakeLocales();
         display = std::make_unique<VirtualDisplay>();
         port = std::make_unique<PrinterPort>();
         session = std::make_unique<WineSession>(port->SlavePath());
@@ -97,11 +122,34 @@ protected:
         session->Run("wine reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1");
     }
 
+    // A test that failed may leave its windows open: end them, and with
+    // them the wineserver, which the next test's first program starts
+    // again in the same namespace.
+    void TearDown() override
+    {
+        if (HasFailure())
+            session->Run("wineserver -k; true");
+    }
+
     static void TearDownTestSuite()
     {
         session.reset();
         port.reset();
         display.reset();
+    }
+
+    // Wine takes the user's language from the locale, which must exist:
+    // made once into the build tree, so that the machine's stay as they are.
+    static void MakeLocales()
+    {
+        for (const Language& language : kTranslated) {
+            const std::string locale = language.locale;
+            const std::string folder = std::string(ZEL_LOCALES_DIR) + "/" + locale;
+            const std::string make = "test -d " + folder + " || localedef -i " + locale.substr(0, locale.find('.')) +
+                                     " -f UTF-8 " + folder;
+            if (std::system(make.c_str()) != 0)
+                throw std::runtime_error("cannot make the locale " + locale);
+        }
     }
 
     // Starts the window in language and waits until it is shown.
@@ -117,7 +165,7 @@ protected:
     void Close()
     {
         display->Keys(main, {"Escape"});
-        display->WaitUntilGone(Tr("Setting for ZEL-Series Printer"));
+        display->WaitUntilClosed(main, Tr("Setting for ZEL-Series Printer"));
     }
 
     std::string Tr(const std::string& source) const { return InLanguage(current, source); }
@@ -133,17 +181,17 @@ protected:
         display->Keys(main, keys);
         const std::string dialog = display->WaitForWindow(Tr("Port settings"));
         display->Keys(dialog, {"alt+" + mnemonic, key, "Return"});
-        display->WaitUntilGone(Tr("Port settings"));
+        display->WaitUntilClosed(dialog, Tr("Port settings"));
     }
 
     // The text of the message box that is open, then the box closed.
     std::string ReadAndCloseBox()
     {
         const std::string box = display->WaitForWindow(kBoxCaption);
-        const auto names = ParseNames(session->Run("wine " + WindowsProgram(kNames) + " " + kBoxCaption));
+        const auto texts = ParseNames(session->Run("wine " + WindowsProgram(kNames) + " " + kBoxCaption), 2);
         display->Keys(box, {"Return"});
-        display->WaitUntilGone(kBoxCaption);
-        return NameOf(names, kMessageBoxText);
+        display->WaitUntilClosed(box, kBoxCaption);
+        return NameOf(texts, kMessageBoxText);
     }
 
     std::multimap<int, std::string> NamesOf(const std::string& title)
@@ -185,7 +233,9 @@ const std::vector<Task>& PortTasks()
          DhcpContent()},
         {"Display: Tab to it, the notice closed first", [](VirtualDisplay& d, const std::string& w) {
              d.Keys(w, {"Tab", "Return"});
-             d.Keys(d.WaitForWindow(kBoxCaption), {"Return"});
+             const std::string box = d.WaitForWindow(kBoxCaption);
+             d.Keys(box, {"Return"});
+             d.WaitUntilClosed(box, kBoxCaption);
          },
          DisplayContent()},
         {"Sound page by Ctrl+Tab, Buzzer checked from the start, Set",
@@ -220,6 +270,61 @@ TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExact)
     EXPECT_EQ(TakeCapture("zel.bin"), BuildFrame(DhcpContent()));
     Close();
     EXPECT_TRUE(port->ReadSent().empty());
+}
+
+TEST_F(WineWindow, FailedSendSaysFailledWithItsCauseUnder)
+{
+    Open();
+    ChooseDestination({"Tab"}, "d", "Home");
+    // Another program holds the port. "Display", as its notice says first.
+    ASSERT_EQ(ioctl(port->Slave(), TIOCEXCL), 0);
+    display->Keys(main, {"Tab", "Tab", "Return"});
+    ReadAndCloseBox();
+    const std::string said = ReadAndCloseBox();
+    ASSERT_EQ(ioctl(port->Slave(), TIOCNXCL), 0);
+    EXPECT_EQ(said, "failled\\n\\nThe port COM1: is in use by another program. Close that program and try again.");
+    Close();
+    EXPECT_TRUE(port->ReadSent().empty());
+}
+
+TEST_F(WineWindow, ScreenReadersHearEachFieldAndListByItsName)
+{
+    Open();
+    const auto names = NamesOf(Tr("Setting for ZEL-Series Printer"));
+    const char* rows[] = {"IP address", "netmask", "GW address"};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(NameOf(names, IDC_IP_1 + i), Filled("%1, octet %2", rows[i / 4], std::to_string(i % 4 + 1)));
+    }
+    EXPECT_EQ(NameOf(names, IDC_TAB), "Printer settings");
+    display->Keys(main, {"Tab", "Return"});
+    const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+    const auto lists = NamesOf(Tr("Port settings"));
+    EXPECT_EQ(NameOf(lists, IDC_PORT_LIST), "Output directly to port");
+    EXPECT_EQ(NameOf(lists, IDC_PRINTER_LIST), "Output to printer driver");
+    display->Keys(dialog, {"Escape"});
+    display->WaitUntilClosed(dialog, Tr("Port settings"));
+    Close();
+}
+
+// Japanese and German from the user's language: the captions, the names
+// and the messages translated, and a task done in each.
+TEST_F(WineWindow, TranslatedWindowsDoTheirTasks)
+{
+    const std::string checkDisplay = "The network information is output to the 7-segment of the Braille printer.\n"
+                                     "Please check the 7-segment display.";
+    for (const Language& language : kTranslated) {
+        SCOPED_TRACE(language.locale);
+        Open(language);
+        EXPECT_EQ(NameOf(NamesOf(Tr("Setting for ZEL-Series Printer")), IDC_IP_2),
+                  Filled(Tr("%1, octet %2"), Tr("IP address"), "2"));
+        ChooseDestination({"Tab"}, "d", "Home");
+        display->Keys(main, {"Tab", "Tab", "Return"});
+        EXPECT_EQ(ReadAndCloseBox(), OnOneLine(Tr(checkDisplay)));
+        const CommandFrame frame = BuildFrame(DisplayContent());
+        EXPECT_EQ(port->WaitForSent(frame.size()), frame);
+        Close();
+    }
 }
 
 } // namespace
