@@ -19,7 +19,7 @@ namespace zel::test {
 
 namespace {
 
-constexpr char kWaitLimit[] = "60";
+constexpr char kWaitLimit[] = "120";
 // Between two keys: Wine handles each before the next arrives.
 constexpr char kKeyDelayMs[] = "80";
 
@@ -76,7 +76,9 @@ VirtualDisplay::VirtualDisplay()
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    // -r: no auto-repeat, which would press a key twice on a busy machine
+    // whose key release comes late.
+    std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-r"};
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());

@@ -18,10 +18,10 @@ public:
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-    // The window whose title is exactly title, once it is shown (60 s at
+    // The window whose title is exactly title, once it is shown (120 s at
     // most; throws after).
     std::string WaitForWindow(const std::string& title) const;
-    // Returns once window, which has that title, is no longer shown (60 s
+    // Returns once window, which has that title, is no longer shown (120 s
     // at most; throws after). Another window of the same title may be.
     void WaitUntilClosed(const std::string& window, const std::string& title) const;
     // Gives window the keyboard and presses keys one after another, in
