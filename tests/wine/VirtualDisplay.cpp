@@ -107,10 +107,21 @@ VirtualDisplay::~VirtualDisplay()
     waitpid(server, &status, 0);
 }
 
+// Polled: xdotool's own waiting ends in an X error when a window goes
+// while it looks at it, as the windows of a program that ends do.
 std::string VirtualDisplay::WaitForWindow(const std::string& title) const
 {
-    return FirstLine(Output({"timeout", kWaitLimit, "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                             Exactly(title)}));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(kWaitLimit));
+    for (;;) {
+        try {
+            return FirstLine(Output({"xdotool", "search", "--onlyvisible", "--name", Exactly(title)}));
+        } catch (const std::runtime_error&) {
+            // none yet
+        }
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error("no window \"" + title + "\" came");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 void VirtualDisplay::WaitUntilClosed(const std::string& window, const std::string& title) const

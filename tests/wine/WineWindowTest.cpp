@@ -30,6 +30,8 @@ constexpr char kNames[] = "tests/windows/accessible-names.exe";
 constexpr char kBoxCaption[] = "ZelIpSetting";
 // The id Windows gives a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;
+// The id of the line under the pages that confirms a send: none of its own.
+constexpr int kConfirmation = 0;
 
 // A language the window is run in: the locale Wine reads the user's
 // language from, and the .ts file its texts come from (none for English).
@@ -194,9 +196,10 @@ protected:
         return NameOf(texts, kMessageBoxText);
     }
 
-    std::multimap<int, std::string> NamesOf(const std::string& title)
+    // column 2: the controls' texts instead.
+    std::multimap<int, std::string> NamesOf(const std::string& title, std::size_t column = 1)
     {
-        return ParseNames(session->Run("wine " + WindowsProgram(kNames) + " " + Quoted(title)));
+        return ParseNames(session->Run("wine " + WindowsProgram(kNames) + " " + Quoted(title)), column);
     }
 
     static std::unique_ptr<VirtualDisplay> display;
@@ -258,6 +261,8 @@ TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExact)
         const CommandFrame frame = BuildFrame(task.frame);
         task.keys(*display, main);
         EXPECT_EQ(port->WaitForSent(frame.size()), frame);
+        // Said under the pages, without a box to dismiss.
+        EXPECT_EQ(NameOf(NamesOf(Tr("Setting for ZEL-Series Printer"), 2), kConfirmation), "Sent to COM1:.");
     }
     // The printer: back to the IP page; "Setting..." is before Set.
     const int before = NewestJobId("Zel");
