@@ -1,12 +1,9 @@
 #include "tests/wine/VirtualDisplay.h"
 
-#include <array>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -152,11 +149,6 @@ void VirtualDisplay::Keys(const std::string& window, const std::vector<std::stri
 void VirtualDisplay::Type(const std::string& window, const std::string& text) const
 {
     Output({"xdotool", "windowfocus", "--sync", window, "type", "--delay", kKeyDelayMs, text});
-}
-
-void VirtualDisplay::Screenshot(const std::string& path) const
-{
-    Output({"import", "-window", "root", path});
 }
 
 } // namespace zel::test

@@ -29,8 +29,6 @@ public:
     void Keys(const std::string& window, const std::vector<std::string>& keys) const;
     // Types text on window.
     void Type(const std::string& window, const std::string& text) const;
-    // The whole screen as a PNG file.
-    void Screenshot(const std::string& path) const;
 
 private:
     pid_t server = -1;
