@@ -1,5 +1,7 @@
 #include "tests/wine/WineSession.h"
 
+#include "tests/wine/WineRun.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -24,14 +26,9 @@ constexpr char kEndMarker[] = "@@zel-session-end ";
 
 WineSession::WineSession(const std::string& pty)
 {
-    std::vector<std::string> words{ZEL_SAFE_WINE};
-    if (!pty.empty())
-        words.insert(words.end(), {"--pty", pty});
+    std::vector<std::string> words = SafeWine(pty);
     words.push_back("--session");
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(words);
 
     int in[2];
     int out[2];
@@ -41,7 +38,6 @@ WineSession::WineSession(const std::string& pty)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    setenv("WINE_TEMPLATE", ZEL_WINE_TEMPLATE, 1);
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
