@@ -111,6 +111,36 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys.</source>
+        <translation>F6 führt in die Seite und zurück. Strg+Tab wählt die nächste Seite. F1 zeigt alle Tasten.</translation>
+    </message>
+    <message>
+        <source>Keys of this window:
+Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.
+F6: into the page, and back to the buttons.
+Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.
+Alt+U: Use DHCP on the IPSetting page.
+In an address field, a full stop or the third digit moves on to the next field.
+Arrow keys: the other choice on the Sound page.
+In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.
+Shift+F10: the menu with the version information.
+Escape: close the window.</source>
+        <translation>Tasten dieses Fensters:
+Tab, Umschalt+Tab: die Schaltflächen Beenden, Ändern..., Übernehmen und Anzeigen.
+F6: in die Seite und zurück zu den Schaltflächen.
+Strg+Tab oder Strg+Bild ab: die nächste Seite; Strg+Umschalt+Tab oder Strg+Bild auf: die vorige.
+Alt+D: DHCP nutzen, auf der Seite IP-Einstellungen.
+In einem Adressfeld führen ein Punkt oder die dritte Ziffer ins nächste Feld.
+Pfeiltasten: die andere Wahl auf der Seite Ton.
+In den Anschlusseinstellungen Alt+D: die Liste der Anschlüsse; Alt+Ü: die Liste der Drucker.
+Umschalt+F10: das Menü mit der Versionsinformation.
+Esc: das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>Seite %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>
@@ -469,6 +499,26 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
         <source>The job %1 could not be cancelled: it may still print, or may have printed. See it with &quot;lpstat -W all -o %2&quot;, and cancel it with &quot;cancel %1&quot;.</source>
         <translation>Der Auftrag %1 konnte nicht abgebrochen werden: Er wird womöglich noch gedruckt oder wurde schon gedruckt. Sehen Sie ihn mit &quot;lpstat -W all -o %2&quot; an, und brechen Sie ihn mit &quot;cancel %1&quot; ab.</translation>
     </message>
+    <message>
+        <source>Ask your administrator for access to %1.</source>
+        <translation>Bitten Sie Ihren Administrator um Zugriff auf %1.</translation>
+    </message>
+    <message>
+        <source>Printing through the Windows print spooler is not available (%1). Check that the Print Spooler service is running, or send the frame directly to the printer&apos;s port.</source>
+        <translation>Drucken über die Windows-Druckwarteschlange ist nicht verfügbar (%1). Prüfen Sie, ob der Dienst „Druckwarteschlange“ läuft, oder senden Sie den Rahmen direkt an den Anschluss des Druckers.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs. Open its queue in Windows&apos; printer settings, let it print again, then try again.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an. Öffnen Sie seine Warteschlange in den Druckereinstellungen von Windows, lassen Sie ihn wieder drucken und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The print spooler did not take the frame for %1 (%2). Check the printer and its queue in Windows&apos; printer settings, then try again.</source>
+        <translation>Die Druckwarteschlange hat den Rahmen für %1 nicht angenommen (%2). Prüfen Sie den Drucker und seine Warteschlange in den Druckereinstellungen von Windows und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: it holds the job until it is resumed in its queue in Windows&apos; printer settings.</source>
+        <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er in seiner Warteschlange in den Druckereinstellungen von Windows fortgesetzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -501,6 +551,13 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>In &quot;Setting...&quot;, choose &quot;Output directly to port :&quot; and the printer&apos;s port.</source>
         <translation>Wählen Sie unter „Ändern...“ die Option „Direkt an Anschluss“ und den Anschluss des Druckers.</translation>
+    </message>
+</context>
+<context>
+    <name>SortedComboBox</name>
+    <message>
+        <source>nothing chosen</source>
+        <translation>nichts gewählt</translation>
     </message>
 </context>
 </TS>

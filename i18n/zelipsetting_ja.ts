@@ -111,6 +111,36 @@ Please check the 7-segment display.</source>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys.</source>
+        <translation>F6 キーでページに入り、もう一度押すと戻ります。Ctrl+Tab キーで次のページを選びます。F1 キーですべてのキーの一覧を表示します。</translation>
+    </message>
+    <message>
+        <source>Keys of this window:
+Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.
+F6: into the page, and back to the buttons.
+Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.
+Alt+U: Use DHCP on the IPSetting page.
+In an address field, a full stop or the third digit moves on to the next field.
+Arrow keys: the other choice on the Sound page.
+In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.
+Shift+F10: the menu with the version information.
+Escape: close the window.</source>
+        <translation>このウィンドウのキー:
+Tab、Shift+Tab: 「終了」「変更...」「設定」「表示」のボタン。
+F6: ページに入り、もう一度押すとボタンに戻る。
+Ctrl+Tab または Ctrl+Page Down: 次のページ。Ctrl+Shift+Tab または Ctrl+Page Up: 前のページ。
+Alt+U: 「IP設定」ページの「DHCP使用」。
+アドレスの欄では、ピリオドまたは3桁目の数字で次の欄に進む。
+矢印キー: 「サウンド」ページのもう一方の選択肢。
+「ポートの設定」では、Alt+D: ポートの一覧、Alt+P: プリンターの一覧。
+Shift+F10: バージョン情報のあるメニュー。
+Esc: ウィンドウを閉じる。</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 ページ</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>
@@ -469,6 +499,26 @@ Please check the 7-segment display.</source>
         <source>The job %1 could not be cancelled: it may still print, or may have printed. See it with &quot;lpstat -W all -o %2&quot;, and cancel it with &quot;cancel %1&quot;.</source>
         <translation>ジョブ %1 は取り消せませんでした。まだ印刷されるか、すでに印刷された可能性があります。&quot;lpstat -W all -o %2&quot; で確認し、&quot;cancel %1&quot; で取り消してください。</translation>
     </message>
+    <message>
+        <source>Ask your administrator for access to %1.</source>
+        <translation>%1 へのアクセス権を管理者に依頼してください。</translation>
+    </message>
+    <message>
+        <source>Printing through the Windows print spooler is not available (%1). Check that the Print Spooler service is running, or send the frame directly to the printer&apos;s port.</source>
+        <translation>Windows の印刷スプーラーによる印刷は使えません (%1)。Print Spooler サービスが実行中か確認するか、フレームをプリンターのポートへ直接送信してください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs. Open its queue in Windows&apos; printer settings, let it print again, then try again.</source>
+        <translation>プリンター %1 はジョブを受け付けていません。Windows のプリンター設定でそのキューを開き、印刷を再開させてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print spooler did not take the frame for %1 (%2). Check the printer and its queue in Windows&apos; printer settings, then try again.</source>
+        <translation>印刷スプーラーが %1 宛てのフレームを受け付けませんでした (%2)。Windows のプリンター設定でプリンターとそのキューを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused: it holds the job until it is resumed in its queue in Windows&apos; printer settings.</source>
+        <translation>プリンター %1 は一時停止中です。Windows のプリンター設定のキューで再開されるまでジョブを保留します。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -501,6 +551,13 @@ Please check the 7-segment display.</source>
     <message>
         <source>In &quot;Setting...&quot;, choose &quot;Output directly to port :&quot; and the printer&apos;s port.</source>
         <translation>「変更...」で「ポートへ直接出力」とプリンターのポートを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>SortedComboBox</name>
+    <message>
+        <source>nothing chosen</source>
+        <translation>未選択</translation>
     </message>
 </context>
 </TS>

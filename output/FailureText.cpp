@@ -1,16 +1,12 @@
 #include "output/FailureText.h"
 
 #include "output/OutputTimeouts.h"
+#include "output/SystemAdvice.h"
 
 #include <optional>
 #include <utility>
 
 namespace zel {
-
-// Marks a template for Qt's translation tools; a no-op here, as in Qt.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
 
 namespace {
 
@@ -28,19 +24,6 @@ Sentences Say(const char* text, std::vector<std::string> values, FailureHint hin
 std::string Seconds(std::chrono::milliseconds duration)
 {
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
-}
-
-// Joining a group is advice only where the port's own group grants access;
-// a port only root may use needs an administrator.
-TextTemplate AccessAdvice(const SendResult& result)
-{
-    if (result.failure.accessGroup.empty())
-        return {QT_TRANSLATE_NOOP("FailureText",
-                                  "Ask your administrator for read and write access to %1 (a udev rule can grant it)."),
-                {result.destination}};
-    return {QT_TRANSLATE_NOOP("FailureText", "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), then log "
-                                             "in again."),
-            {result.failure.accessGroup}};
 }
 
 // Said instead of "no such port" or "in use": the adapter is there, but the
@@ -101,7 +84,7 @@ std::optional<Sentences> OpeningSentences(const SendResult& result, const std::s
         return Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {port}, FailureHint::ListPorts);
     case SendCause::AccessDenied:
         return Sentences{{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
-                          AccessAdvice(result)}};
+                          AccessAdvice(port, result.failure.accessGroup)}};
     case SendCause::PortInUse:
         return Say(QT_TRANSLATE_NOOP("FailureText",
                                      "The port %1 is in use by another program. Close that program and try again."),
@@ -161,9 +144,7 @@ std::optional<Sentences> ServerSentences(const SendResult& result, const std::st
     const std::string& queue = result.destination;
     switch (result.failure.cause) {
     case SendCause::SpoolerUnavailable:
-        return Say(QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
-                                                    "again, or send the frame directly to the printer's port."),
-                   {detail}, FailureHint::SendToPort);
+        return Say(SpoolerUnavailableText(), {detail}, FailureHint::SendToPort);
     case SendCause::ServerNotRunning:
         return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
                                                     "Check that CUPS is running (sudo systemctl start cups), then try "
@@ -222,9 +203,7 @@ std::optional<Sentences> QueueSentences(const SendResult& result, const std::str
     case SendCause::NoSuchQueue:
         return Say(QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}, FailureHint::ListPrinters);
     case SendCause::QueueRejectingJobs:
-        return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
-                                                    "\"cupsaccept %1\", then try again."),
-                   {queue});
+        return Say(RejectingQueueText(), {queue});
     case SendCause::RawDataRefused:
         return Say(QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not take raw data, and the frame must reach "
                                                     "the printer unchanged. Send it directly to the printer's port "
@@ -249,9 +228,7 @@ std::optional<Sentences> QueueSentences(const SendResult& result, const std::str
     case SendCause::QueueFailed:
         return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot print to %1 (%2)."), {queue, detail});
     case SendCause::DocumentRefused:
-        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
-                                                    "printer with \"lpstat -p %1\", then try again."),
-                   {queue, detail});
+        return Say(DocumentRefusedText(), {queue, detail});
     default:
         return std::nullopt;
     }
@@ -400,9 +377,7 @@ TextTemplate PausedQueueNotice(const SendResult& result)
                                                  "accepts jobs (cupsenable PRINTER, cupsaccept PRINTER)."),
                 {result.destination, members}};
     }
-    return {QT_TRANSLATE_NOOP("FailureText",
-                              "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1)."),
-            {result.destination}};
+    return {PausedQueueText(), {result.destination}};
 }
 
 } // namespace zel

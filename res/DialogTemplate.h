@@ -39,6 +39,9 @@ struct ControlTemplate {
     unsigned flags;
     // A label's: the control it captions, for screen readers; 0 for none.
     int captionOf = 0;
+    // How many controls it captions, ids from captionOf on: a row of
+    // fields or a group of radio buttons, each keeping its own name.
+    int captionSpan = 1;
 };
 
 struct DialogTemplate {

@@ -37,15 +37,16 @@ struct OctetRow {
     int fullStopY;
     int fieldY;
     std::array<const char*, kFieldsPerRow> fieldNames;
+    int firstFieldId;
 };
 
 constexpr OctetRow kOctetRows[] = {
     {QT_TRANSLATE_NOOP("DialogTemplate", "IP address :"),
-     41, 18, 19, 14, {"IDC_IP_1", "IDC_IP_2", "IDC_IP_3", "IDC_IP_4"}},
+     41, 18, 19, 14, {"IDC_IP_1", "IDC_IP_2", "IDC_IP_3", "IDC_IP_4"}, IDC_IP_1},
     {QT_TRANSLATE_NOOP("DialogTemplate", "netmask :"),
-     41, 34, 36, 30, {"IDC_MASK_1", "IDC_MASK_2", "IDC_MASK_3", "IDC_MASK_4"}},
+     41, 34, 36, 30, {"IDC_MASK_1", "IDC_MASK_2", "IDC_MASK_3", "IDC_MASK_4"}, IDC_MASK_1},
     {QT_TRANSLATE_NOOP("DialogTemplate", "GW address :"),
-     51, 50, 52, 47, {"IDC_GW_1", "IDC_GW_2", "IDC_GW_3", "IDC_GW_4"}},
+     51, 50, 52, 47, {"IDC_GW_1", "IDC_GW_2", "IDC_GW_3", "IDC_GW_4"}, IDC_GW_1},
 };
 
 // In template order: the captions and full stops, then the fields in field
@@ -55,7 +56,8 @@ DialogTemplate TabIp()
     DialogTemplate tabIp{IDD_TAB_IP, nullptr, 343, 76, "MS Shell Dlg", 8, {}};
     std::vector<ControlTemplate>& controls = tabIp.controls;
     for (const OctetRow& row : kOctetRows) {
-        controls.push_back({IDC_STATIC, nullptr, Label, row.caption, 7, row.captionY, row.captionWidth, 8, 0});
+        controls.push_back({IDC_STATIC, nullptr, Label, row.caption, 7, row.captionY, row.captionWidth, 8, 0,
+                            row.firstFieldId, static_cast<int>(kFieldsPerRow)});
         for (std::size_t column = 0; column + 1 < kFieldsPerRow; ++column) {
             const int x = FieldX(column) + kFullStopOffset;
             controls.push_back({IDC_STATIC, nullptr, Label, ".", x, row.fullStopY, 8, 8, 0});
@@ -145,7 +147,8 @@ const DialogTemplate& TabSoundTemplate()
     static const DialogTemplate tabSound{
         IDD_TAB_SOUND, nullptr, 285, 58, "MS Shell Dlg", 8,
         {
-            {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "Output type :"), 7, 10, 45, 8, 0},
+            {IDC_STATIC, nullptr, Label, QT_TRANSLATE_NOOP("DialogTemplate", "Output type :"), 7, 10, 45, 8, 0,
+             IDC_BUZZER, 2},
             {IDC_BUZZER, "IDC_BUZZER", RadioButton, QT_TRANSLATE_NOOP("DialogTemplate", "Buzzer"), 64, 10, 37, 10, 0},
             {IDC_SOUND, "IDC_SOUND", RadioButton, QT_TRANSLATE_NOOP("DialogTemplate", "Sound"), 109, 10, 36, 10, 0},
         }};

@@ -13,11 +13,24 @@ cmake --build "$build" -j"$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in fuzz_network_frame fuzz_frame_decoder; do
+targets=(fuzz_network_frame fuzz_frame_decoder)
+# Each target runs on one core: both at once, then their reports in order.
+pids=()
+for target in "${targets[@]}"; do
     cp -r "$root/tests/fuzz/corpus/$target" "$work/$target"
-    echo "== $target, ${seconds} s"
     "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$work/$target" 2>"$work/$target.log" ||
-        { tail -n 60 "$work/$target.log" >&2; exit 1; }
+        -artifact_prefix="$build/$target-" "$work/$target" 2>"$work/$target.log" &
+    pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    echo "== $target, ${seconds} s"
+    if ! wait "${pids[$i]}"; then
+        tail -n 60 "$work/$target.log" >&2
+        failed=1
+        continue
+    fi
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/$target.log" || true
 done
+exit $failed

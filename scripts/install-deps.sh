@@ -25,6 +25,8 @@ packages=(
     # the end-to-end test of the keyboard and screen reader tasks: a display
     # with a window manager, the accessibility bus, real key events
     xvfb xauth openbox dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
+    # what the real screen reader says of the window (its dummy speech module)
+    orca speech-dispatcher
     # the Windows window in Japanese and German: Wine takes the user's
     # language from a locale, which the test makes from these sources
     locales

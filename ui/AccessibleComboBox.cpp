@@ -26,6 +26,12 @@ QString AccessibleComboBox::text(QAccessible::Text t) const
         return QAccessibleWidget::text(t);
     case QAccessible::Value:
         return List()->currentText();
+    case QAccessible::Description: {
+        // Why the list could not be read, when it could not, after the item.
+        QStringList said{List()->ChosenText(), List()->accessibleDescription()};
+        said.removeAll(QString());
+        return said.join(". ");
+    }
     default:
         return QAccessibleWidget::text(t);
     }

@@ -1,8 +1,12 @@
 #include "ui/AccessibleFactory.h"
 
+#include "ui/AccessibleCaption.h"
 #include "ui/AccessibleComboBox.h"
+#include "ui/AccessibleNote.h"
 #include "ui/AccessibleTabBar.h"
+#include "ui/CaptionLabel.h"
 #include "ui/SortedComboBox.h"
+#include "ui/StatusNote.h"
 #include "ui/TabControl.h"
 
 #include <QTabBar>
@@ -16,6 +20,10 @@ QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* ob
 {
     if (auto* list = qobject_cast<SortedComboBox*>(object))
         return new AccessibleComboBox(list);
+    if (auto* caption = qobject_cast<CaptionLabel*>(object))
+        return new AccessibleCaption(caption);
+    if (auto* note = qobject_cast<StatusNote*>(object))
+        return new AccessibleNote(note);
     auto* bar = qobject_cast<QTabBar*>(object);
     if (bar && qobject_cast<TabControl*>(bar->parent()))
         return new AccessibleTabBar(bar);

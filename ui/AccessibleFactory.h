@@ -1,6 +1,6 @@
 // What screen readers see of our own widgets where Qt's view of them hides
 // what they are for: a sorted list's caption, the tab row's hidden scroll
-// buttons.
+// buttons, the controls a caption names, the status line's notifications.
 #pragma once
 
 namespace zel {

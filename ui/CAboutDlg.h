@@ -22,4 +22,7 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
     const Controls controls;
+
+private:
+    void ReadAllLines();
 };

@@ -4,6 +4,7 @@
 #include "ui/DialogControls.h"
 #include "ui/MessageBox.h"
 #include "ui/SortedComboBox.h"
+#include "ui/SpokenName.h"
 #include "ui/TranslatedText.h"
 
 #include "res/DialogTemplates.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 using zel::DestinationKind;
 using zel::DestinationList;
@@ -36,12 +36,11 @@ void AddNames(SortedComboBox& list, const DestinationList& found)
         list.AddString(QString::fromStdString(name));
 }
 
-// The colon only ties the button to its list on screen, and the mnemonic
-// marker is shown as an underline (or, in Japanese, as a letter in
-// parentheses); a screen reader need not say either.
-QString SpokenName(const QRadioButton& radio)
+// The colon only ties the button to its list on screen; a screen reader
+// need not say it, nor the mnemonic marker.
+QString NameOfList(const QRadioButton& radio)
 {
-    QString text = radio.text().remove(QRegularExpression(R"(\(&\w\))")).remove(u'&');
+    QString text = zel::SpokenName(radio.text());
     if (text.endsWith(" :"))
         text.chop(2);
     return text;
@@ -176,8 +175,8 @@ PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox
 // Each radio button captions the list beside it.
 void CPortSettingDlg::NameControlsForScreenReaders()
 {
-    controls.directPort->setAccessibleName(SpokenName(*controls.directPort));
-    controls.printerDriver->setAccessibleName(SpokenName(*controls.printerDriver));
+    controls.directPort->setAccessibleName(NameOfList(*controls.directPort));
+    controls.printerDriver->setAccessibleName(NameOfList(*controls.printerDriver));
     controls.portList->SetCaption(controls.directPort);
     controls.printerList->SetCaption(controls.printerDriver);
 }

@@ -124,9 +124,21 @@ bool CTabIpSetting::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::KeyPress:
         return !delivering && PreTranslateMessage(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Shortcut:
+        return watched == controls.useDhcp && OnUseDhcpShortcut();
     default:
         return false;
     }
+}
+
+// Alt+U checks the box at once and then gives it the focus, so that a
+// screen reader says its new state alone (Qt would focus it first, and
+// check it a moment later).
+bool CTabIpSetting::OnUseDhcpShortcut()
+{
+    controls.useDhcp->click();
+    controls.useDhcp->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void CTabIpSetting::OnInitDialog()

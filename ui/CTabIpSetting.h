@@ -46,6 +46,7 @@ protected:
 private:
     void OnInitDialog();
     void OnUseDhcpClicked();
+    bool OnUseDhcpShortcut();
     void OnPaste(zel::DigitLineEdit& field, const QString& text);
 
     void NameFieldsForScreenReaders();

@@ -35,4 +35,5 @@ protected:
 
 private:
     void OnInitDialog();
+    void NameTheGroup();
 };

@@ -5,6 +5,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
+#include "ui/StatusNote.h"
 #include "ui/TabControl.h"
 #include "ui/TranslatedText.h"
 
@@ -37,6 +38,7 @@ using zel::Pages;
 using zel::ProgramIcon;
 using zel::SendOutcome;
 using zel::SendResult;
+using zel::StatusNote;
 using zel::TabControl;
 using zel::Translated;
 using zel::WidgetControls;
@@ -46,6 +48,10 @@ namespace {
 // How much smaller than the tab control each page is.
 constexpr int kPageWidthInset = 20;
 constexpr int kPageHeightInset = 40;
+
+// The status line, in dialog units: between the tab control and the row of
+// push buttons, as wide as the tab control.
+constexpr QRect kStatusNoteArea(7, 214, 288, 10);
 
 } // namespace
 
@@ -63,19 +69,17 @@ CZelIpSettingDlg::Controls::Controls(const DialogControls& built)
 CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     : icon(ProgramIcon())
     , controls(DialogBuilder::Build(*this, MainTemplate()))
+    , statusNote(new StatusNote(this))
     , behaviour(ipPage.behaviour, soundPage.behaviour)
-    , confirmation(new QLabel(this))
     , sources(std::move(sources))
 {
     setWindowIcon(icon);
-    confirmation->setObjectName("sendConfirmation");
-    confirmation->setTextFormat(Qt::PlainText);
-    confirmation->hide();
     connect(controls.exit, &QPushButton::clicked, this, &QDialog::accept);
     connect(controls.setting, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSettingClicked);
     connect(controls.set, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSetClicked);
     connect(controls.display, &QPushButton::clicked, this, &CZelIpSettingDlg::OnDisplayClicked);
     OnInitDialog();
+    PlaceStatusNote();
     AddKeyboardWays();
     NameForScreenReaders();
 }
@@ -117,6 +121,8 @@ void CZelIpSettingDlg::AddKeyboardWays()
     auto* pane = new QShortcut(this);
     pane->setKeys({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &CZelIpSettingDlg::OnHelp);
 
     // Where F6 and Ctrl+Tab lead back to out of a page.
     focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
@@ -127,9 +133,33 @@ void CZelIpSettingDlg::AddKeyboardWays()
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
+    // Heard with the window's title when it opens: the focus starts on
+    // "Exit", and Tab alone never leads into the pages.
+    setAccessibleDescription(tr("F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys."));
     controls.tab->TabBar()->setAccessibleName(tr("Printer settings"));
     for (const PageEntry& page : Pages())
         PageWidget(page.page).setAccessibleName(Translated(page.title));
+}
+
+void CZelIpSettingDlg::PlaceStatusNote()
+{
+    statusNote->setGeometry(DialogBuilder::ToPixels(font(), kStatusNoteArea));
+}
+
+void CZelIpSettingDlg::OnHelp()
+{
+    MessageBox::Show({MessageBox::Kind::Information,
+                      tr("Keys of this window:\n"
+                         "Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.\n"
+                         "F6: into the page, and back to the buttons.\n"
+                         "Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.\n"
+                         "Alt+U: Use DHCP on the IPSetting page.\n"
+                         "In an address field, a full stop or the third digit moves on to the next field.\n"
+                         "Arrow keys: the other choice on the Sound page.\n"
+                         "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                         "Shift+F10: the menu with the version information.\n"
+                         "Escape: close the window."),
+                      {}});
 }
 
 void CZelIpSettingDlg::SelectNextTab(bool forward)
@@ -138,6 +168,8 @@ void CZelIpSettingDlg::SelectNextTab(bool forward)
     if (step.focus)
         FocusOn(*step.focus, Qt::ShortcutFocusReason);
     controls.tab->SetCurSel(step.select);
+    // The focus stays where it was: say which page is now shown.
+    statusNote->Say(tr("%1 page").arg(controls.tab->TabBar()->tabText(step.select)));
 }
 
 void CZelIpSettingDlg::SwitchPane()
@@ -237,7 +269,7 @@ void CZelIpSettingDlg::OnTabSelChange()
 void CZelIpSettingDlg::Carry(const Decision& decision)
 {
     // It would speak of an earlier send.
-    confirmation->hide();
+    statusNote->hide();
     for (const zel::Message& message : decision.messages)
         MessageBox::Show(Translated(message));
     if (decision.focus)
@@ -271,14 +303,11 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
     }
 }
 
-// Under the pages, where nothing has to be dismissed.
+// Under the pages, where nothing has to be dismissed; a screen reader
+// speaks it.
 void CZelIpSettingDlg::ShowConfirmation(const QString& text)
 {
-    const QRect tab = controls.tab->geometry();
-    const int top = tab.bottom() + 1;
-    confirmation->setGeometry(tab.left(), top, tab.width(), controls.exit->y() - top);
-    confirmation->setText(text);
-    confirmation->show();
+    statusNote->Say(text);
     emit SendConfirmed(text);
 }
 

@@ -16,6 +16,7 @@
 
 namespace zel {
 class DialogControls;
+class StatusNote;
 class TabControl;
 } // namespace zel
 
@@ -46,10 +47,11 @@ public:
     CTabIpSetting ipPage;
     CTabSound soundPage;
     const Controls controls;
+    // Says under the pages what just happened: the page Ctrl+Tab selected,
+    // the confirmation of the last send that went out.
+    zel::StatusNote* const statusNote;
     // Holds the destination, and the decisions of the commands and keys.
     zel::MainWindowBehaviour behaviour;
-    // The confirmation of the last send that went out.
-    QLabel* const confirmation;
 
 signals:
     // A send went out; text says so in the user's language.
@@ -81,6 +83,9 @@ private:
 
     void AddKeyboardWays();
     void NameForScreenReaders();
+    void PlaceStatusNote();
+    // F1: the keys of the window, in a box that a screen reader reads whole.
+    void OnHelp();
     void SelectNextTab(bool forward);
     // F6 and Shift+F6: into the current page, or back out of it.
     void SwitchPane();

@@ -1,8 +1,10 @@
 #include "ui/DialogBuilder.h"
 
+#include "ui/CaptionLabel.h"
 #include "ui/DigitLineEdit.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SortedComboBox.h"
+#include "ui/SpokenName.h"
 #include "ui/TabControl.h"
 
 #include <QApplication>
@@ -28,20 +30,10 @@ QString Text(const char* text)
     return QCoreApplication::translate("DialogTemplate", text);
 }
 
-// The Windows dialog fonts are rarely installed; these come closest.
-void SubstituteWindowsFonts()
-{
-    static const bool done = [] {
-        QFont::insertSubstitutions("MS Shell Dlg", {"Tahoma", "Liberation Sans", "DejaVu Sans"});
-        QFont::insertSubstitutions("MS UI Gothic", {"IPAGothic", "Noto Sans CJK JP", "DejaVu Sans"});
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 QLabel* CreateLabel(QWidget& window, const ControlTemplate& control)
 {
-    auto* label = new QLabel(Text(control.text), &window);
+    auto* label = control.captionSpan > 1 ? new CaptionLabel(Text(control.text), &window)
+                                          : new QLabel(Text(control.text), &window);
     // A destination name is outside input: never let it be read as markup.
     label->setTextFormat(Qt::PlainText);
     if (control.flags & kStaticEdge)
@@ -115,6 +107,27 @@ void WidenToText(QWidget& widget, const ControlTemplate& control)
                       widget.height());
 }
 
+// Screen readers would read the mnemonic marker of a Japanese text out.
+void NameWithoutMnemonic(QWidget& widget, const ControlTemplate& control)
+{
+    const QString shown = Text(control.text);
+    if (control.kind != ControlKind::Icon && shown.contains(u'&'))
+        widget.setAccessibleName(SpokenName(shown));
+}
+
+// A caption of one control is its buddy; of several, each keeps its name.
+void TieCaption(QLabel& label, const ControlTemplate& control, const DialogControls& built)
+{
+    if (control.captionSpan == 1) {
+        label.setBuddy(built.Get<QWidget>(control.captionOf));
+        return;
+    }
+    QList<QWidget*> captioned;
+    for (int id = control.captionOf; id < control.captionOf + control.captionSpan; ++id)
+        captioned.append(built.Get<QWidget>(id));
+    static_cast<CaptionLabel&>(label).SetCaptioned(captioned);
+}
+
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control)
 {
     if (control.kind == ControlKind::Label || control.kind == ControlKind::Icon ||
@@ -136,11 +149,12 @@ DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialo
         window.resize(size);
     }
     // A caption is a screen reader's label of its control (LABELLED_BY).
-    std::vector<std::pair<QLabel*, int>> captions;
+    std::vector<std::pair<QLabel*, const ControlTemplate*>> captions;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(window, control);
         if (control.captionOf != 0)
-            captions.emplace_back(qobject_cast<QLabel*>(widget), control.captionOf);
+            captions.emplace_back(qobject_cast<QLabel*>(widget), &control);
+        NameWithoutMnemonic(*widget, control);
         DialogControls::Tag(*widget, control.id);
         if (control.objectName)
             widget->setObjectName(control.objectName);
@@ -153,8 +167,8 @@ DialogControls DialogBuilder::Build(QWidget& window, const DialogTemplate& dialo
         WidenToText(*widget, control);
     }
     DialogControls built(window, dialogTemplate.id);
-    for (const auto& [label, captioned] : captions)
-        label->setBuddy(built.Get<QWidget>(captioned));
+    for (const auto& [label, control] : captions)
+        TieCaption(*label, *control, built);
     return built;
 }
 
@@ -178,10 +192,12 @@ QRect DialogBuilder::ToPixels(const QFont& font, const QRect& dialogUnits)
     return {x(dialogUnits.x()), y(dialogUnits.y()), x(dialogUnits.width()), y(dialogUnits.height())};
 }
 
+// The Windows dialog fonts are not installed here, and each of them would
+// be replaced by another family: one window would mix two fonts. The UI
+// language's font (UiFont) stands in for both, at the template's size.
 QFont DialogBuilder::TemplateFont(const DialogTemplate& dialogTemplate)
 {
-    SubstituteWindowsFonts();
-    QFont font(dialogTemplate.fontFamily);
+    QFont font = QApplication::font();
     font.setPointSize(dialogTemplate.pointSize);
     return font;
 }

@@ -1,6 +1,7 @@
 // A drop-down list that keeps its items sorted, whatever order they are
 // added in, and never selects an item by itself. Screen readers hear it by
-// its caption's name, with the chosen item as its value.
+// its caption's name, with the chosen item as its value and description,
+// and hear the item itself whenever the choice changes.
 #pragma once
 
 #include <QComboBox>
@@ -22,7 +23,17 @@ public:
     void SetCaption(QWidget* control) { caption = control; }
     QWidget* Caption() const { return caption; }
 
+    // The chosen item's text, or that nothing is chosen.
+    QString ChosenText() const;
+
+    // Also says which item is chosen as the list opens, where a screen
+    // reader would only count the items.
+    void showPopup() override;
+
 private:
+    void SayChosen();
+    void AnnounceChosenItem();
+
     QPointer<QWidget> caption;
 };
 

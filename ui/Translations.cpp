@@ -1,5 +1,7 @@
 #include "ui/Translations.h"
 
+#include "ui/UiFont.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,7 +28,9 @@ bool Load(const QLocale& locale, const QString& name, const QString& folder)
 bool Translations::Install(const QLocale& locale)
 {
     Load(locale, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return Load(locale, "zelipsetting", ":/i18n");
+    const bool found = Load(locale, "zelipsetting", ":/i18n");
+    UiFont::Apply(found ? locale.language() : QLocale::English);
+    return found;
 }
 
 } // namespace zel

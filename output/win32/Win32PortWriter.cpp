@@ -4,6 +4,8 @@
 #include "output/win32/PortName.h"
 #include "output/win32/SystemMessage.h"
 
+#include <memory>
+
 namespace zel {
 
 namespace {
@@ -77,6 +79,8 @@ bool IsTimeout(DWORD error)
     return error == ERROR_TIMEOUT || error == WAIT_TIMEOUT || error == ERROR_SEM_TIMEOUT;
 }
 
+using UniqueEvent = std::unique_ptr<void, decltype(&CloseHandle)>;
+
 } // namespace
 
 Win32PortWriter::~Win32PortWriter()
@@ -89,7 +93,10 @@ SendFailure Win32PortWriter::Open(const std::string& name)
     Close();
     const PortPath port = PathOfPort(name);
     serial = port.serial;
-    handle = CreateFileW(port.path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    // Overlapped, so that every write has a deadline: comm timeouts bound
+    // a COM port's writes, but a parallel port has none.
+    handle = CreateFileW(port.path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_OVERLAPPED, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         return Failed(SendStep::OpenPort, OpenCause(error), error);
@@ -147,18 +154,37 @@ SendFailure Win32PortWriter::Write(std::span<const std::uint8_t> frame)
 {
     const DWORD size = static_cast<DWORD>(frame.size());
     DWORD written = 0;
-    const BOOL ok = WriteFile(handle, frame.data(), size, &written, nullptr);
-    const DWORD error = ok ? NO_ERROR : GetLastError();
-    if (ok && written == size)
+    const DWORD error = WriteWithinDeadline(frame, written);
+    if (error == NO_ERROR && written == size)
         return {};
-    // A port that holds the line returns TRUE and a short count when the
-    // deadline passes (so does Wine's): only the count tells.
-    if (!ok && !IsTimeout(error))
+    // A port that holds the line completes the write with a short count
+    // when its deadline passes (so does Wine's): only the count tells.
+    if (error != NO_ERROR && !IsTimeout(error))
         return Failed(SendStep::WritePort, SendCause::WriteFailed, error);
-    SendFailure failure =
-        Failed(SendStep::WritePort, serial ? SendCause::LineHeld : SendCause::DeviceNotTaking, ok ? ERROR_TIMEOUT : error);
+    SendFailure failure = Failed(SendStep::WritePort, serial ? SendCause::LineHeld : SendCause::DeviceNotTaking,
+                                 error == NO_ERROR ? ERROR_TIMEOUT : error);
     failure.platformText = std::to_string(written) + " of " + std::to_string(size) + " bytes written";
     return failure;
+}
+
+DWORD Win32PortWriter::WriteWithinDeadline(std::span<const std::uint8_t> frame, DWORD& written)
+{
+    const UniqueEvent done(CreateEventW(nullptr, TRUE, FALSE, nullptr), &CloseHandle);
+    if (!done)
+        return GetLastError();
+    OVERLAPPED write{};
+    write.hEvent = done.get();
+    if (!WriteFile(handle, frame.data(), static_cast<DWORD>(frame.size()), nullptr, &write) &&
+        GetLastError() != ERROR_IO_PENDING)
+        return GetLastError();
+    const bool late = WaitForSingleObject(done.get(), static_cast<DWORD>(kPortSendTimeout.count())) != WAIT_OBJECT_0;
+    // A cancelled write still owns its OVERLAPPED until it has ended.
+    if (late)
+        CancelIoEx(handle, &write);
+    if (GetOverlappedResult(handle, &write, &written, TRUE))
+        return NO_ERROR;
+    const DWORD error = GetLastError();
+    return late && error == ERROR_OPERATION_ABORTED ? ERROR_TIMEOUT : error;
 }
 
 void Win32PortWriter::Close()

@@ -1,6 +1,6 @@
 // Writes a frame straight to a port on Windows: a character device opened
 // by name for our use alone (share mode 0), a COM port first given the
-// printer's line and a write deadline.
+// printer's line. Every write, to any port, has a deadline.
 #pragma once
 
 #include "output/PortWriter.h"
@@ -25,6 +25,9 @@ public:
 private:
     SendFailure CheckKind();
     SendFailure ConfigureLine();
+    // The write's error, ERROR_TIMEOUT when the port had not taken the frame
+    // within kPortSendTimeout (the write is then cancelled), or NO_ERROR.
+    DWORD WriteWithinDeadline(std::span<const std::uint8_t> frame, DWORD& written);
     SendFailure Failed(SendStep step, SendCause cause, DWORD error);
 
     HANDLE handle = INVALID_HANDLE_VALUE;

@@ -28,6 +28,8 @@ PROGRAM, ZELCTL = sys.argv[1], sys.argv[2]
 WAIT_S = 30.0
 TITLE = "Setting for ZEL-Series Printer"
 APP_NAME = os.path.basename(PROGRAM)
+# What the window tells a newcomer when it opens.
+GUIDANCE = "F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys."
 # What CTest counts as skipped: a machine without what the test stands on.
 SKIPPED = 77
 
@@ -136,6 +138,14 @@ def label_of(node):
     return None
 
 
+def labelled_by(caption):
+    """The names of the controls that the label caption is the label of."""
+    return [relation.getTarget(i).name
+            for relation in find("label", caption).getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
+            for i in range(relation.getNTargets())]
+
+
 def expect(what, actual, wanted):
     if actual != wanted:
         raise TaskFailed(f"{what}: {actual!r}, expected {wanted!r}")
@@ -198,8 +208,15 @@ def start(port):
 
 # --- the tasks --------------------------------------------------------------
 
+def expect_note(text):
+    """Waits until the status line under the pages says text, to the eye and
+    to a screen reader (a notification)."""
+    wait_for(f"the status line saying {text!r}", lambda: find("notification", text))
+
+
 def answer_message(text_start):
-    """Waits for the message box, checks its text, and closes it with Enter."""
+    """Waits for the message box, checks its text, and closes it with Enter;
+    returns the texts it showed."""
     def alert():
         for node in walk(application()):
             if node.getRoleName() == "alert" and states(node).contains(pyatspi.STATE_SHOWING):
@@ -212,6 +229,7 @@ def answer_message(text_start):
         raise TaskFailed(f"message box says {texts}, expected one starting {text_start!r}")
     expect_focus("push button", "OK")
     keys("Return")
+    return texts
 
 
 def choose_destination(mnemonic, list_name, item_key, item):
@@ -226,9 +244,12 @@ def choose_destination(mnemonic, list_name, item_key, item):
         keys("Return")
         answer_message("No printer is chosen.")
         expect_focus("combo box", list_name)
-    # The list keeps its name once an item is chosen; OK then takes the item.
+    # The list keeps its name once an item is chosen, and says the item
+    # (its description); OK then takes the item.
+    expect("what the list says before a choice", focused().description, "nothing chosen")
     keys(item_key)
     expect_focus("combo box", list_name)
+    wait_for(f"'{item}' said by the list", lambda: focused().description == item)
     keys("Return")
     setting = expect_focus("push button", "Setting...")
     wait_for("the destination in the description of Setting...", lambda: item in focused().description)
@@ -238,6 +259,13 @@ def choose_destination(mnemonic, list_name, item_key, item):
 
 
 def run_tasks(port, queue):
+    expect_focus("push button", "Exit")
+    # Someone who has not read the manual: what the window says, then F1.
+    expect("what the window says when it opens", find("dialog", TITLE).description, GUIDANCE)
+    keys("F1")
+    help_lines = answer_message("Keys of this window:")
+    if not any("F6: into the page" in text and "Escape: close the window." in text for text in help_lines):
+        raise TaskFailed(f"F1 showed {help_lines}, not the whole list of keys in one text")
     expect_focus("push button", "Exit")
 
     # Choose a port.
@@ -252,6 +280,10 @@ def run_tasks(port, queue):
     answer_message("The network information is output")
     expect_focus("push button", "Display")
     port.expect(expected_frame("display"), "Display")
+
+    # The captions of the rows label their fields, and are no loose text.
+    for caption, row in (("IP address :", "IP address"), ("netmask :", "netmask"), ("GW address :", "GW address")):
+        expect(f"the fields that '{caption}' labels", labelled_by(caption), [f"{row}, octet {n}" for n in range(1, 5)])
 
     # Type a static address and Set.
     keys("F6")
@@ -270,6 +302,22 @@ def run_tasks(port, queue):
     expect_focus("push button", "Set")
     keys("Return")
     port.expect(expected_frame("static", "192.168.0.10", "255.255.255.0", "192.168.0.1"), "static address")
+    expect_note(f"Sent to {port.device}.")
+
+    # An emptied field: the message names it and says why, then the focus
+    # is on it.
+    keys("F6")
+    expect_focus("text", "GW address, octet 4")
+    keys("BackSpace", "F6")
+    expect_focus("push button", "Set")
+    keys("Return")
+    texts = answer_message("Please input range(0-255)")
+    if "GW address, octet 4 is empty." not in texts:
+        raise TaskFailed(f"the range message says {texts}, not which field is wrong and why")
+    expect_focus("text", "GW address, octet 4")
+    type_text("1")
+    keys("F6")
+    expect_focus("push button", "Set")
 
     # Turn on DHCP and Set.
     keys("alt+u")
@@ -284,12 +332,22 @@ def run_tasks(port, queue):
     # Sound tab, Sound, Set.
     keys("ctrl+Tab")
     expect_state("the Sound tab selected", "page tab", "Sound", pyatspi.STATE_SELECTED)
+    expect_note("Sound page")
     expect_state("Display disabled", "push button", "Display", pyatspi.STATE_ENABLED, present=False)
     keys("F6")
-    expect_focus("radio button", "Buzzer")
+    buzzer = expect_focus("radio button", "Buzzer")
+    expect("the group of Buzzer", label_of(buzzer), "Output type :")
     keys("Right")
     expect_focus("radio button", "Sound")
     expect_state("Sound checked", "radio button", "Sound", pyatspi.STATE_CHECKED)
+    # Up and Down move in the group as Left and Right do.
+    keys("Up")
+    expect_focus("radio button", "Buzzer")
+    expect_state("Buzzer checked", "radio button", "Buzzer", pyatspi.STATE_CHECKED)
+    keys("Down")
+    sound = expect_focus("radio button", "Sound")
+    expect_state("Sound checked", "radio button", "Sound", pyatspi.STATE_CHECKED)
+    wait_for("the group named with Sound", lambda: label_of(sound) == "Output type :")
     keys("F6")
     expect_focus("push button", "Set")
     keys("Return")
@@ -298,6 +356,7 @@ def run_tasks(port, queue):
     # Choose a printer, and Display to it.
     keys("ctrl+shift+Tab")
     expect_state("the IPSetting tab selected", "page tab", "IPSetting", pyatspi.STATE_SELECTED)
+    expect_note("IPSetting page")
     expect_state("Display enabled", "push button", "Display", pyatspi.STATE_ENABLED)
     keys("shift+Tab")
     expect_focus("push button", "Setting...")
@@ -307,6 +366,7 @@ def run_tasks(port, queue):
     keys("Return")
     answer_message("The network information is output")
     queue.expect(expected_frame("display"), "Display")
+    expect_note("Sent to Zel.")
 
     keys("Escape")
 

@@ -1,32 +1,24 @@
-# Builds the probes (PROBES: "target=header" entries) in BUILD_DIR at once.
-# With EXPECT=fail each must fail because its header is not found, and the
-# build keeps going past failures (KEEP_GOING: the build tool's option);
-# before that the WITNESSES, the same headers included where they may be,
-# must compile, which proves that each header exists. With EXPECT=compile
-# all PROBES must compile.
-function(probe_targets entries targets_var)
-    set(targets)
-    foreach(entry IN LISTS entries)
-        string(REGEX REPLACE "=.*" "" probe "${entry}")
-        list(APPEND targets ${probe})
-    endforeach()
-    set(${targets_var} ${targets} PARENT_SCOPE)
-endfunction()
+# Builds the probes (TARGET: the target that depends on all of them;
+# PROBES: their "target=header" entries) in BUILD_DIR at once, in
+# parallel. With EXPECT=fail each must fail because its header is not
+# found, and the build keeps going past failures (KEEP_GOING: the build
+# tool's option); before that the witnesses (WITNESS_TARGET), the same
+# headers included where they may be, must compile, which proves that each
+# header exists. With EXPECT=compile all PROBES must compile.
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 
-if(WITNESSES)
-    probe_targets("${WITNESSES}" witnesses)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${witnesses}
+if(WITNESS_TARGET)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${WITNESS_TARGET} --parallel ${jobs}
                     RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "a forbidden header does not compile even where it is allowed (is it there at all?):\n${log}")
     endif()
 endif()
 
-probe_targets("${PROBES}" targets)
 if(EXPECT STREQUAL "fail")
     set(native_options -- ${KEEP_GOING})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${targets} ${native_options}
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGET} --parallel ${jobs} ${native_options}
                 RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(EXPECT STREQUAL "compile")
     if(NOT status EQUAL 0)

@@ -1,4 +1,5 @@
 #include "output/FailureText.h"
+#include "tests/output/SystemAdviceCases.h"
 
 #include <gtest/gtest.h>
 
@@ -6,26 +7,16 @@ namespace zel::test {
 
 namespace {
 
-SendResult PortFailure(const std::string& port, SendStep step, SendCause cause, PortKind portKind = PortKind::Terminal,
-                       const std::string& accessGroup = "")
+SendResult PortFailure(const std::string& port, SendStep step, SendCause cause, PortKind portKind = PortKind::Terminal)
 {
     return {DestinationKind::Port, port,
-            {.step = step,
-             .cause = cause,
-             .platformText = "some detail",
-             .portKind = portKind,
-             .accessGroup = accessGroup},
+            {.step = step, .cause = cause, .platformText = "some detail", .portKind = portKind},
             false};
 }
 
 SendResult NotAPort(const std::string& path, PortKind portKind)
 {
     return PortFailure(path, SendStep::CheckPort, SendCause::NotAPort, portKind);
-}
-
-SendResult NoAccess(const std::string& port, const std::string& accessGroup)
-{
-    return PortFailure(port, SendStep::OpenPort, SendCause::AccessDenied, PortKind::Unknown, accessGroup);
 }
 
 SendResult QueueFailure(const std::string& queue, SendStep step, SendCause cause)
@@ -46,10 +37,6 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
         const char* advice;
         FailureHint hint;
     } cases[] = {
-        {"serial port of dialout, no permission", NoAccess("/dev/ttyUSB0", "dialout"), "group dialout", FailureHint::None},
-        {"USB printer port of lp, no permission", NoAccess("/dev/usb/lp0", "lp"), "group lp", FailureHint::None},
-        {"serial port only root may use", NoAccess("/dev/ttyUSB0", ""), "Ask your administrator for read and write access to /dev/ttyUSB0", FailureHint::None},
-        {"other device only root may use", NoAccess("/dev/serial/by-id/x", ""), "read and write access to /dev/serial/by-id/x", FailureHint::None},
         {"a disk", NotAPort("/dev/loop0", PortKind::Disk), "/dev/loop0 is a disk, not a port.", FailureHint::ListPorts},
         {"a pipe", NotAPort("/tmp/fifo", PortKind::Pipe), "is a pipe (FIFO), not a port", FailureHint::ListPorts},
         {"a socket", NotAPort("/run/cups/cups.sock", PortKind::Socket), "is a socket, not a port", FailureHint::ListPorts},
@@ -66,15 +53,12 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
         {"stalled line", PortFailure("/dev/ttyUSB0", SendStep::WritePort, SendCause::LineHeld), "holding the line (XOFF)", FailureHint::None},
         {"stalled device", PortFailure("/dev/random", SendStep::WritePort, SendCause::DeviceNotTaking, PortKind::Device), "did not take the data in time (within 3 seconds)", FailureHint::None},
         {"write error", PortFailure("/dev/ttyUSB0", SendStep::WritePort, SendCause::WriteFailed), "cable", FailureHint::None},
-        {"printing not available", QueueFailure("Zel", SendStep::LoadSpooler, SendCause::SpoolerUnavailable), "Printing through CUPS is not available", FailureHint::SendToPort},
         {"no such printer", QueueFailure("Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), "There is no printer \"Zel\"", FailureHint::ListPrinters},
-        {"rejecting printer", QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueRejectingJobs), "cupsaccept Zel", FailureHint::None},
         {"printer that fails otherwise", QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed), "Cannot print to Zel", FailureHint::None},
         {"server not running", ServerFailure(SendStep::ConnectServer, SendCause::ServerNotRunning), "The print server at localhost:631 is not running", FailureHint::None},
         {"server silent", ServerFailure(SendStep::QueryQueue, SendCause::ServerNoAnswer), "did not answer about Zel within 3 seconds", FailureHint::None},
         {"server hung up", ServerFailure(SendStep::QueryQueue, SendCause::ServerHungUp), "closed the connection before it answered", FailureHint::None},
         {"raw data refused", QueueFailure("Zel", SendStep::StartDocument, SendCause::RawDataRefused), "directly to the printer's port", FailureHint::SendToPort},
-        {"document refused", QueueFailure("Zel", SendStep::FinishDocument, SendCause::DocumentRefused), "lpstat -p Zel", FailureHint::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +71,31 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
         for (const char* word : {"zelctl", "Output directly to port", "Setting...", "Success"})
             EXPECT_EQ(explanation.text.find(word), std::string::npos) << explanation.text;
     }
+}
+
+// Where the advice names the system's tools, each platform has its own
+// words, and none of another platform's.
+TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
+{
+    for (const AdviceCase& c : SystemAdviceCases()) {
+        SCOPED_TRACE(c.name);
+        const SendResult result{c.kind,
+                                c.destination,
+                                {.step = c.step,
+                                 .cause = c.cause,
+                                 .platformText = "some detail",
+                                 .accessGroup = c.accessGroup},
+                                false};
+        const FailureExplanation explanation = ExplainFailure(result);
+        EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
+        EXPECT_NE(explanation.text.find(c.destination), std::string::npos) << explanation.text;
+        EXPECT_EQ(explanation.hint, c.hint);
+        for (const char* word : ForeignWords())
+            EXPECT_EQ(explanation.text.find(word), std::string::npos) << explanation.text;
+    }
+    const SendResult paused{DestinationKind::PrinterQueue, "Zel", {}, true};
+    const std::string notice = FillTemplate(PausedQueueNotice(paused));
+    EXPECT_EQ(notice, PausedQueueAdvice());
 }
 
 // The parts that word the causes each answer for their own: a cause that
@@ -135,14 +144,14 @@ TEST(ExplainFailure, FillsEveryTemplateThroughTheFrontEndsFiller)
         seen.push_back(text.text);
         return "<" + FillTemplate(text) + ">";
     };
-    const FailureExplanation explanation =
-        ExplainFailure(NoAccess("/dev/ttyUSB0", "dialout"), marking);
+    SendResult result = QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed);
+    result.failure.job = 12;
+    result.failure.jobCancelled = true;
+    const FailureExplanation explanation = ExplainFailure(result, marking);
     EXPECT_EQ(explanation.text,
-              "<No permission to use the port /dev/ttyUSB0 (<cannot open /dev/ttyUSB0>: some detail).> "
-              "<Add your user to the group dialout (sudo usermod -aG dialout \"$USER\"), then log in again.>");
-    EXPECT_EQ(seen, (std::vector<std::string>{"cannot open %1", "No permission to use the port %1 (%2).",
-                                              "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), then "
-                                              "log in again."}));
+              "<Cannot print to Zel (<cannot create a job on Zel>: some detail).> <The job Zel-12 was cancelled.>");
+    EXPECT_EQ(seen, (std::vector<std::string>{"cannot create a job on %1", "Cannot print to %1 (%2).",
+                                              "The job %1 was cancelled."}));
 }
 
 TEST(FillTemplate, PutsEachValueInItsPlacesOnce)

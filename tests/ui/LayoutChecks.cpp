@@ -3,12 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -134,6 +138,57 @@ void ExpectTextsFit(const QWidget& window)
                 << Describe(*other);
         }
     }
+}
+
+namespace {
+
+QStringList DrawnTexts(const QWidget& control)
+{
+    QStringList texts;
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        texts << button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(&control))
+        texts << box->title();
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+    }
+    if (const auto* bar = qobject_cast<const QTabBar*>(&control)) {
+        for (int i = 0; i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// A font is proportional when an i is narrower than a W.
+bool Proportional(const QRawFont& font)
+{
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(font.glyphIndexesForString("iW"));
+    return advances.size() == 2 && advances.at(0).x() < advances.at(1).x();
+}
+
+} // namespace
+
+QMap<QString, bool> DrawnFamilies(const QWidget& window)
+{
+    QList<const QWidget*> controls{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        controls << child;
+    QMap<QString, bool> families;
+    for (const QWidget* control : controls) {
+        for (const QString& text : DrawnTexts(*control)) {
+            QTextLayout layout(text, control->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns())
+                families.insert(run.rawFont().familyName(), Proportional(run.rawFont()));
+        }
+    }
+    return families;
 }
 
 } // namespace zel::test

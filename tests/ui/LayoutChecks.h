@@ -1,6 +1,9 @@
 // What a person would find off in a window's layout.
 #pragma once
 
+#include <QMap>
+#include <QString>
+
 class QWidget;
 
 namespace zel::test {
@@ -18,5 +21,11 @@ void ExpectTextsFit(const QWidget& window);
 // window is wide enough for its title, beside a title bar's icon and close
 // button, and each of its labels has room for its whole text.
 void ExpectTitleAndTextsShown(const QWidget& window);
+
+// The font families in which the controls of window, window itself
+// included, draw their texts: each glyph's real family, after Qt has
+// looked for a glyph that the control's font lacks in other families.
+// Each is mapped to whether its letters differ in width (proportional).
+QMap<QString, bool> DrawnFamilies(const QWidget& window);
 
 } // namespace zel::test

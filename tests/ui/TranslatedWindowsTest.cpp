@@ -17,6 +17,7 @@
 
 #include "behaviour/FailureWording.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,9 +64,10 @@ const SameAsEnglish kSameAsEnglish[] = {
     {QLocale::German, "ZelIpSetting, Version 1.0"},
 };
 
-// Latin words a Japanese window keeps: the product and series name and
-// the technical terms written so in Japanese.
-const QStringList kLatinInJapanese = {"ZelIpSetting", "ZEL", "IP", "DHCP", "OK"};
+// Latin words a Japanese window keeps: the product and series name, the
+// technical terms written so in Japanese, and the names on the keys.
+const QStringList kLatinInJapanese = {"ZelIpSetting", "ZEL", "IP", "DHCP", "OK",
+                                      "Tab", "Shift", "Ctrl", "Alt", "Page", "Down", "Up", "Esc"};
 
 void AddTexts(const QWidget& widget, QList<ShownText>& texts)
 {
@@ -157,6 +159,31 @@ QList<ShownText> ShownTexts()
     return texts;
 }
 
+// The families every window, menu and message box of the program draws
+// its texts in, in the language of the translations installed.
+QMap<QString, bool> AllWindowsFamilies()
+{
+    QMap<QString, bool> families;
+    auto add = [&](const QWidget& window) { families.insert(DrawnFamilies(window)); };
+    MainWindowDriver driver(OneMissingPort());
+    EXPECT_TRUE(driver.Open());
+    add(driver.window);
+    add(CPortSettingDlg(&driver.window, OneMissingPort()));
+    add(CAboutDlg(&driver.window));
+    OnNextModal("QMenu", [&] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); },
+                [&](QWidget& menu) {
+                    add(menu);
+                    menu.close();
+                });
+    MessageBox::SetHook({});
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, QObject::tr("failled"), {}}); },
+                [&](QWidget& box) {
+                    add(box);
+                    static_cast<QMessageBox&>(box).accept();
+                });
+    return families;
+}
+
 bool MaySameAsEnglish(const QString& text)
 {
     // Full stops are no words.
@@ -189,6 +216,9 @@ protected:
     // The English texts first, then the session's language for every test.
     static void SetUpTestSuite()
     {
+        // English needs no translation; the program still sets its font.
+        Translations::Install(QLocale(QLocale::English));
+        englishFamilies = AllWindowsFamilies();
         english = ShownTexts();
         installed = Translations::Install(QLocale::system());
     }
@@ -200,6 +230,7 @@ protected:
     }
 
     static inline QList<ShownText> english;
+    static inline QMap<QString, bool> englishFamilies;
     static inline bool installed = false;
 };
 
@@ -225,6 +256,63 @@ TEST_F(TranslatedWindowsTest, NoEnglishTextIsLeftButTheProductName)
         if (japanese && !shown.holdsData) {
             EXPECT_EQ(LatinWords(shown.text), QStringList()) << "English words in Japanese";
         }
+    }
+}
+
+TEST_F(TranslatedWindowsTest, EveryWindowIsDrawnInOneProportionalFontPerLanguage)
+{
+    const std::pair<const char*, QMap<QString, bool>> languages[] = {
+        {"English", englishFamilies},
+        {"the session's language", AllWindowsFamilies()},
+    };
+    for (const auto& [language, families] : languages) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(families.size(), 1) << QStringList(families.keys()).join(", ").toStdString();
+        for (auto family = families.cbegin(); family != families.cend(); ++family)
+            EXPECT_TRUE(family.value()) << family.key().toStdString() << " is monospaced";
+    }
+}
+
+// A mnemonic is an underline or, in Japanese, a letter in parentheses: a
+// screen reader must say neither.
+TEST_F(TranslatedWindowsTest, NoSpokenNameHoldsAMnemonicMarker)
+{
+    MainWindowDriver driver(OneMissingPort());
+    ASSERT_TRUE(driver.Open());
+    CPortSettingDlg portSettings(&driver.window, OneMissingPort());
+    CAboutDlg about(&driver.window);
+    const QRegularExpression marker(R"(&|[(（][A-Za-z][)）])");
+    int named = 0;
+    for (const QWidget* window : {static_cast<QWidget*>(&driver.window), static_cast<QWidget*>(&portSettings),
+                                  static_cast<QWidget*>(&about)}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+            SCOPED_TRACE(control->metaObject()->className() + (" " + name.toStdString()));
+            EXPECT_FALSE(name.contains(marker));
+            named += name.isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(named, 30);
+}
+
+// A screen reader reads a dialog's loose labels only when they have three
+// words, which a Japanese line never has: each line is in the description
+// read with the title, and none is left loose to be read twice.
+TEST_F(TranslatedWindowsTest, EveryLineOfTheAboutBoxIsReadWithItsTitle)
+{
+    CAboutDlg about;
+    QStringList lines;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        lines << label->text();
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(label)->relations().isEmpty());
+    }
+    EXPECT_EQ(lines.size(), 2);
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description).contains(line));
     }
 }
 

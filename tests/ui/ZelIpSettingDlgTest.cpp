@@ -12,6 +12,7 @@
 
 #include "ui/DigitLineEdit.h"
 #include "ui/SortedComboBox.h"
+#include "ui/StatusNote.h"
 #include "ui/TabControl.h"
 
 #include "protocol/CommandFrames.h"
@@ -448,17 +449,17 @@ TEST_F(ZelIpSettingDlgTest, ASendThatWentOutIsConfirmedWithoutABoxAndAFailedOneI
     EXPECT_TRUE(driver->messages.isEmpty());
     ASSERT_EQ(confirmed.size(), 1);
     EXPECT_EQ(confirmed[0][0].toString(), sent);
-    EXPECT_TRUE(Window().confirmation->isVisible());
-    EXPECT_EQ(Window().confirmation->text(), sent);
-    EXPECT_GT(Window().confirmation->y(), driver->controls.tab->geometry().bottom());
-    EXPECT_LT(Window().confirmation->geometry().bottom(), driver->controls.set->y());
+    EXPECT_TRUE(Window().statusNote->isVisible());
+    EXPECT_EQ(Window().statusNote->text(), sent);
+    EXPECT_GT(Window().statusNote->y(), driver->controls.tab->geometry().bottom());
+    EXPECT_LT(Window().statusNote->geometry().bottom(), driver->controls.set->y());
     ExpectTextsFit(Window());
 
     driver->ChooseDestination(1, kMissingPort);
     Click(driver->controls.set);
     EXPECT_EQ(driver->messages, QStringList{kFailled});
     EXPECT_EQ(confirmed.size(), 1);
-    EXPECT_FALSE(Window().confirmation->isVisible());
+    EXPECT_FALSE(Window().statusNote->isVisible());
 }
 
 TEST_F(ZelIpSettingDlgTest, StaticAddressTypedKeyByKeyArrivesUnchangedOnTheConfiguredLine)

@@ -1,5 +1,6 @@
 // port-probe.exe [TEXT]: names every COM and LPT port that opens, one a
-// line, and writes TEXT to COM1 when it opens. Run by safe-wine.sh, it shows
+// line, and writes TEXT to COM1 or LPT1 when it opens, the ports a pty
+// stands in for. Run by safe-wine.sh, it shows
 // which ports a Windows program can reach there.
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@ bool Opens(const std::wstring& port, const char* text)
     HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    if (text != nullptr && port == L"COM1") {
+    if (text != nullptr && (port == L"COM1" || port == L"LPT1")) {
         DWORD written = 0;
         WriteFile(handle, text, static_cast<DWORD>(std::string(text).size()), &written, nullptr);
     }

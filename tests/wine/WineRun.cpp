@@ -68,12 +68,12 @@ std::string WindowsProgram(const std::string& program)
     return std::string(ZEL_WINDOWS_BUILD_DIR) + "/" + program;
 }
 
-std::vector<std::string> SafeWine(const std::string& pty)
+std::vector<std::string> SafeWine(const std::string& pty, PtyPort port)
 {
     setenv("WINE_TEMPLATE", ZEL_WINE_TEMPLATE, 1);
     std::vector<std::string> words{ZEL_SAFE_WINE};
     if (!pty.empty())
-        words.insert(words.end(), {"--pty", pty});
+        words.insert(words.end(), {port == PtyPort::Com1 ? "--pty" : "--lpt-pty", pty});
     return words;
 }
 
@@ -86,9 +86,10 @@ std::vector<char*> ArgumentVector(std::vector<std::string>& words)
     return argv;
 }
 
-WineRun RunUnderWine(const std::string& program, const std::vector<std::string>& args, const std::string& pty)
+WineRun RunUnderWine(const std::string& program, const std::vector<std::string>& args, const std::string& pty,
+                     PtyPort port)
 {
-    std::vector<std::string> words = SafeWine(pty);
+    std::vector<std::string> words = SafeWine(pty, port);
     words.push_back(WindowsProgram(program));
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv = ArgumentVector(words);

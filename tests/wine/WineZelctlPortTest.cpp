@@ -84,6 +84,41 @@ TEST(WineZelctlPort, PortHeldByAnotherProgramIsInUse)
     EXPECT_TRUE(port.ReadSent().empty());
 }
 
+// LPT1 has no line settings and no comm timeouts. The pty stands in for a
+// parallel port: raw, as such a port has no line discipline, and stopping
+// its output at XOFF as a printer that no longer takes data stops a port.
+class WineZelctlParallelPort : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        termios line = port.LineSettings();
+        cfmakeraw(&line);
+        line.c_iflag |= IXON;
+        ASSERT_EQ(tcsetattr(port.Slave(), TCSANOW, &line), 0);
+    }
+
+    PrinterPort port;
+};
+
+TEST_F(WineZelctlParallelPort, SendsTheFrameUnchanged)
+{
+    const Command command = Commands()[2]; // the static frame, with a 0x0A in it
+    const WineRun run = RunUnderWine(kZelctl, Send("--port", "LPT1:", command.words), port.SlavePath(), PtyPort::Lpt1);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, SentLine(command, "LPT1:"));
+    EXPECT_EQ(port.ReadSent(), BuildFrame(command.content));
+}
+
+TEST_F(WineZelctlParallelPort, PrinterThatStopsTakingDataFailsAtTheDeadline)
+{
+    port.SendToSlave({0x13});
+    const WineRun run = RunUnderWine(kZelctl, {"--port", "LPT1:", "display"}, port.SlavePath(), PtyPort::Lpt1);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("The device LPT1: did not take the data in time (within 3 seconds)."), std::string::npos)
+        << run.err;
+}
+
 TEST(WineZelctl, FrameAndVersionAsOnLinux)
 {
     const WineRun frame = RunUnderWine(kZelctl, {"frame", "dhcp"});

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Usage: safe-wine.sh [--pty /dev/pts/N] PROGRAM.exe [ARGS...]
-#        safe-wine.sh [--pty /dev/pts/N] --session
+# Usage: safe-wine.sh [--pty | --lpt-pty /dev/pts/N] PROGRAM.exe [ARGS...]
+#        safe-wine.sh [--pty | --lpt-pty /dev/pts/N] --session
 #
 # --session runs the shell commands read from standard input instead of one
 # program, all in the same namespace with the same wineserver and prefix:
@@ -13,12 +13,14 @@
 # real device from it. So Wine, wineserver included, runs in a mount
 # namespace of its own with a /dev of its own that holds no port at all,
 # except, with --pty, the caller's pseudo-terminal bound over /dev/ttyS0,
-# which Wine then names COM1. Wine's server folder is private to the
-# namespace, so the program cannot reach a wineserver started outside.
+# which Wine then names COM1, or with --lpt-pty over /dev/lp0, which Wine
+# names LPT1. Wine's server folder is private to the namespace, so the
+# program cannot reach a wineserver started outside.
 #
 # Before the program runs, the script checks what the prefix's ports lead
-# to: COM1 must link to /dev/ttyS0 and be the pty's device, every other port
-# /dev/null or nothing. Otherwise it refuses (exit 125) and runs nothing.
+# to: the pty's port must link to its device node and be the pty's device,
+# every other port /dev/null or nothing. Otherwise it refuses (exit 125) and
+# runs nothing.
 #
 # The prefix: a template made once in WINE_TEMPLATE (default:
 # build-windows/wine-prefix beside this checkout), 5 to 20 s, under a lock so
@@ -50,8 +52,8 @@ make_private_dev() {
     mount -t tmpfs -o nosuid,nodev tmpfs /dev/shm
     ln -s /proc/self/fd /dev/fd
     if [ -n "$pty" ]; then
-        touch /dev/ttyS0
-        mount --bind "$pty" /dev/ttyS0
+        touch "/dev/$pty_node"
+        mount --bind "$pty" "/dev/$pty_node"
     fi
     # The real /dev must not stay reachable under another path.
     umount -l "$real"
@@ -69,23 +71,23 @@ check_private_dev() {
         case " ${kept_devices[*]} pts shm ptmx fd " in
         *" $name "*) continue ;;
         esac
-        [ "$name" = ttyS0 ] && [ -n "$pty" ] && continue
+        [ "$name" = "$pty_node" ] && [ -n "$pty" ] && continue
         refuse "the private /dev holds $entry"
     done
-    if [ -n "$pty" ] && [ "$(device_of /dev/ttyS0)" != "$pty_device" ]; then
-        refuse "/dev/ttyS0 is not the pseudo-terminal $pty"
+    if [ -n "$pty" ] && [ "$(device_of "/dev/$pty_node")" != "$pty_device" ]; then
+        refuse "/dev/$pty_node is not the pseudo-terminal $pty"
     fi
 }
 
 # Wine maps its ports when its services start: start them, then wait for
-# COM1 when a pty stands in for it.
+# the port a pty stands in for.
 start_wine() {
     wineserver -p
     wine cmd /c exit >/dev/null
     local waited=0
-    while [ -n "$pty" ] && [ ! -L "$WINEPREFIX/dosdevices/com1" ]; do
+    while [ -n "$pty" ] && [ ! -L "$WINEPREFIX/dosdevices/$pty_port" ]; do
         waited=$((waited + 1))
-        [ $waited -gt 200 ] && refuse "Wine did not map COM1 within 10 s"
+        [ $waited -gt 200 ] && refuse "Wine did not map ${pty_port^^} within 10 s"
         sleep 0.05
     done
 }
@@ -100,17 +102,17 @@ check_ports() {
         *) continue ;;
         esac
         target=$(readlink "$link" || true)
-        if [ "$name" = com1 ] && [ -n "$pty" ]; then
-            [ "$target" = /dev/ttyS0 ] || refuse "COM1 links to \"$target\", not /dev/ttyS0"
-            [ "$(device_of "$link")" = "$pty_device" ] || refuse "COM1 is not the pseudo-terminal $pty"
+        if [ "$name" = "$pty_port" ] && [ -n "$pty" ]; then
+            [ "$target" = "/dev/$pty_node" ] || refuse "${name^^} links to \"$target\", not /dev/$pty_node"
+            [ "$(device_of "$link")" = "$pty_device" ] || refuse "${name^^} is not the pseudo-terminal $pty"
             continue
         fi
         # A link to nothing opens nothing.
         [ -e "$link" ] || continue
         [ "$(device_of "$link")" = "$null_device" ] || refuse "${name^^} leads to $target, which is not /dev/null"
     done
-    if [ -n "$pty" ] && [ ! -L "$WINEPREFIX/dosdevices/com1" ]; then
-        refuse "COM1 is not mapped"
+    if [ -n "$pty" ] && [ ! -L "$WINEPREFIX/dosdevices/$pty_port" ]; then
+        refuse "${pty_port^^} is not mapped"
     fi
 }
 
@@ -152,9 +154,14 @@ inside() {
     return $status
 }
 
-pty=
-if [ "${1:-}" = --pty ]; then
-    pty=$2
+# The pty's option, the device node it is bound over and Wine's port for it.
+pty='' pty_option='' pty_node='' pty_port=''
+case "${1:-}" in
+--pty) pty_node=ttyS0 pty_port=com1 ;;
+--lpt-pty) pty_node=lp0 pty_port=lpt1 ;;
+esac
+if [ -n "$pty_node" ]; then
+    pty_option=$1 pty=$2
     shift 2
 fi
 session=
@@ -162,7 +169,7 @@ if [ "${1:-}" = --session ]; then
     session=yes
     shift
 fi
-[ $# -ge 1 ] || [ -n "$session" ] || refuse "usage: safe-wine.sh [--pty /dev/pts/N] PROGRAM.exe [ARGS...] | --session"
+[ $# -ge 1 ] || [ -n "$session" ] || refuse "usage: safe-wine.sh [--pty | --lpt-pty /dev/pts/N] PROGRAM.exe [ARGS...] | --session"
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 template=$(realpath -m "${WINE_TEMPLATE:-$root/build-windows/wine-prefix}")
@@ -180,10 +187,10 @@ if [ -n "${SAFE_WINE_RUN:-}" ]; then
     exit
 fi
 
-# Only a pseudo-terminal's slave may stand in for COM1.
+# Only a pseudo-terminal's slave may stand in for a port.
 pty_device=
 if [ -n "$pty" ]; then
-    [[ "$pty" =~ ^/dev/pts/[0-9]+$ ]] || refuse "--pty takes a pseudo-terminal such as /dev/pts/3, not \"$pty\""
+    [[ "$pty" =~ ^/dev/pts/[0-9]+$ ]] || refuse "$pty_option takes a pseudo-terminal such as /dev/pts/3, not \"$pty\""
     [ -c "$pty" ] || refuse "$pty is no character device"
     pty_device=$(device_of "$pty")
     major=$((16#${pty_device%%:*}))
@@ -201,7 +208,7 @@ mkdir "$run/mnt"
 # claimed, as a port held by another program does.
 args=("$@")
 [ -n "$session" ] && args=(--session "${args[@]}")
-[ -n "$pty" ] && args=(--pty "$pty" "${args[@]}")
+[ -n "$pty" ] && args=("$pty_option" "$pty" "${args[@]}")
 status=0
 SAFE_WINE_RUN=$run SAFE_WINE_PTY_DEVICE=$pty_device \
     unshare -Urm --propagation private bash "$0" "${args[@]}" || status=$?

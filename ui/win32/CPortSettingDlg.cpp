@@ -22,7 +22,8 @@ void AddNames(HWND list, const DestinationList& found)
         SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(name).c_str()));
 }
 
-std::wstring ItemText(HWND list, LRESULT index)
+// index: an item's, never CB_ERR.
+std::wstring ItemText(HWND list, WPARAM index)
 {
     std::wstring text(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
     const LRESULT length = SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
@@ -137,7 +138,7 @@ PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(int listId) const
     PortSettingsBehaviour::ListChoice choice;
     const LRESULT chosen = SendMessageW(list, CB_GETCURSEL, 0, 0);
     if (chosen != CB_ERR)
-        choice.chosen = Narrow(ItemText(list, chosen));
+        choice.chosen = Narrow(ItemText(list, static_cast<WPARAM>(chosen)));
     choice.empty = SendMessageW(list, CB_GETCOUNT, 0, 0) <= 0;
     return choice;
 }

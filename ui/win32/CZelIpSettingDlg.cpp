@@ -104,7 +104,7 @@ void CZelIpSettingDlg::AddAboutToSystemMenu()
 void CZelIpSettingDlg::CreatePages()
 {
     const HWND tab = GetDlgItem(hwnd, IDC_TAB);
-    int index = 0;
+    WPARAM index = 0;
     for (const PageEntry& page : Pages()) {
         std::wstring title = Translated(page.title);
         TCITEMW item{};
@@ -294,7 +294,8 @@ void CZelIpSettingDlg::CreateConfirmation()
     confirmation = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, tab.left, tab.bottom,
                                    tab.right - tab.left, exit.top - tab.bottom, hwnd, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(confirmation, WM_SETFONT, SendMessageW(hwnd, WM_GETFONT, 0, 0), FALSE);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    SendMessageW(confirmation, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 // Buttons through the dialog manager, so that the default button follows;

@@ -1,0 +1,42 @@
+#include "output/SystemAdvice.h"
+
+namespace zel {
+
+// Joining a group is advice only where the port's own group grants access;
+// a port only root may use needs an administrator.
+TextTemplate AccessAdvice(const std::string& port, const std::string& group)
+{
+    if (group.empty())
+        return {QT_TRANSLATE_NOOP("FailureText",
+                                  "Ask your administrator for read and write access to %1 (a udev rule can grant it)."),
+                {port}};
+    return {QT_TRANSLATE_NOOP("FailureText", "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), then log "
+                                             "in again."),
+            {group}};
+}
+
+const char* SpoolerUnavailableText()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "Printing through CUPS is not available (%1). Install the program "
+                                            "again, or send the frame directly to the printer's port.");
+}
+
+const char* RejectingQueueText()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "
+                                            "\"cupsaccept %1\", then try again.");
+}
+
+const char* DocumentRefusedText()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "The print server did not take the frame for %1 (%2). Check the "
+                                            "printer with \"lpstat -p %1\", then try again.");
+}
+
+const char* PausedQueueText()
+{
+    return QT_TRANSLATE_NOOP("FailureText",
+                             "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).");
+}
+
+} // namespace zel

@@ -1,0 +1,20 @@
+// A line under the pages that tells what just happened, such as the page
+// that Ctrl+Tab selected: shown, with nothing to dismiss, and spoken by a
+// screen reader as a notification each time it says something.
+#pragma once
+
+#include <QLabel>
+
+namespace zel {
+
+class StatusNote : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit StatusNote(QWidget* parent);
+
+    // Shows text, and has a screen reader say it, the same text again too.
+    void Say(const QString& text);
+};
+
+} // namespace zel
