@@ -27,6 +27,9 @@ packages=(
     xvfb xauth openbox dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
     # what the real screen reader says of the window (its dummy speech module)
     orca speech-dispatcher
+    # the Windows window in Japanese and German: Wine takes the user's
+    # language from a locale, which the test makes from these sources
+    locales
     "$@"
 )
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-mapfile -t files < <(grep -rlE '^#!(/usr)?/bin/(env )?(ba|da)?sh' scripts tests bench completion | sort)
+mapfile -t files < <(grep -rlE '^#!(/usr)?/bin/(env )?(ba|da)?sh' scripts tests bench completion res | sort)
 files+=(completion/zelctl)
 shellcheck "${files[@]}"
 echo "shellcheck: ${#files[@]} files clean"

@@ -68,18 +68,31 @@ std::string WindowsProgram(const std::string& program)
     return std::string(ZEL_WINDOWS_BUILD_DIR) + "/" + program;
 }
 
-WineRun RunUnderWine(const std::string& program, const std::vector<std::string>& args, const std::string& pty,
-                     PtyPort port)
+std::vector<std::string> SafeWine(const std::string& pty, PtyPort port)
 {
+    setenv("WINE_TEMPLATE", ZEL_WINE_TEMPLATE, 1);
     std::vector<std::string> words{ZEL_SAFE_WINE};
     if (!pty.empty())
         words.insert(words.end(), {port == PtyPort::Com1 ? "--pty" : "--lpt-pty", pty});
-    words.push_back(WindowsProgram(program));
-    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
+std::vector<char*> ArgumentVector(std::vector<std::string>& words)
+{
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+WineRun RunUnderWine(const std::string& program, const std::vector<std::string>& args, const std::string& pty,
+                     PtyPort port)
+{
+    std::vector<std::string> words = SafeWine(pty, port);
+    words.push_back(WindowsProgram(program));
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv = ArgumentVector(words);
 
     int out[2];
     int err[2];
@@ -90,7 +103,6 @@ WineRun RunUnderWine(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    setenv("WINE_TEMPLATE", ZEL_WINE_TEMPLATE, 1);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -25,4 +25,12 @@ WineRun RunUnderWine(const std::string& program, const std::vector<std::string>&
 // The path of a program of the Windows build.
 std::string WindowsProgram(const std::string& program);
 
+// safe-wine.sh, with the pty's option when a pty stands in for a port: the
+// words before what it runs. Sets WINE_TEMPLATE for the children, so that
+// every run uses the Windows build's prefix.
+std::vector<std::string> SafeWine(const std::string& pty, PtyPort port = PtyPort::Com1);
+
+// words as the argument vector of posix_spawn; words must outlive it.
+std::vector<char*> ArgumentVector(std::vector<std::string>& words);
+
 } // namespace zel::test

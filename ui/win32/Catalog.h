@@ -1,9 +1,12 @@
-// The program's texts in the user's language, made at build time from the
-// same i18n/*.ts files as the Qt window's.
+// The window's texts in the user's language, from the same .ts files as the
+// Qt window, looked up as Qt's translate does: by context and source.
 #pragma once
+
+#include "ui/win32/CatalogEntry.h"
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,12 +14,17 @@ namespace zel::win32 {
 
 class Catalog {
 public:
-    // GetUserDefaultUILanguage: Japanese, German, else English.
+    // Japanese or German after the user's UI language, else English.
     static const Catalog& ForUserLanguage();
     static const Catalog& ForLanguage(LANGID language);
 
     // The source as UTF-16 when there is no translation.
     std::wstring Translate(std::string_view context, std::string_view source) const;
+
+private:
+    explicit Catalog(std::span<const CatalogEntry> entries);
+
+    std::span<const CatalogEntry> entries;
 };
 
 } // namespace zel::win32
