@@ -1,6 +1,7 @@
 // The installer, run silently as an administrator would, and its
 // uninstaller: what is on disk and in the registry after each. Wine reports
 // success even for an installer that crashed, so only what they left counts.
+#include "BuiltPrograms.h"
 #include "output/win32/WideText.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,14 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const wchar_t uninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZelIpSetting";
-const wchar_t* const programs[] = {L"ZelIpSetting.exe", L"zelctl.exe"};
-
-fs::path WindowsPath(const char* built)
-{
-    std::wstring path = Widen(built);
-    std::ranges::replace(path, L'/', L'\\');
-    return path;
-}
 
 fs::path KnownFolder(REFKNOWNFOLDERID id)
 {
@@ -119,10 +111,10 @@ TEST(Installer, InstallsAndUninstallsCleanly)
     ASSERT_FALSE(fs::exists(folder));
 
     RunToEnd(L"\"" + WindowsPath(ZEL_SETUP).wstring() + L"\" /S");
-    for (const wchar_t* program : programs) {
-        SCOPED_TRACE(Narrow(program));
-        ASSERT_TRUE(fs::exists(folder / program));
-        EXPECT_EQ(Contents(folder / program), Contents(WindowsPath(ZEL_PROGRAMS_DIR) / program));
+    for (const BuiltProgram& program : builtPrograms) {
+        SCOPED_TRACE(Narrow(program.file));
+        ASSERT_TRUE(fs::exists(folder / program.file));
+        EXPECT_EQ(Contents(folder / program.file), Contents(BuiltProgramPath(program)));
     }
     EXPECT_TRUE(fs::exists(uninstaller));
     EXPECT_TRUE(fs::equivalent(ShortcutTarget(shortcut), folder / L"ZelIpSetting.exe"));
