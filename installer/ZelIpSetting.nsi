@@ -13,6 +13,8 @@ Target amd64-unicode
 Name "ZelIpSetting"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\ZelIpSetting"
+; Installing again goes where the installed copy is.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 

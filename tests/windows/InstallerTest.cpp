@@ -102,6 +102,11 @@ fs::path ShortcutTarget(const fs::path& shortcut)
     return target;
 }
 
+std::wstring SetupCommand(const std::wstring& arguments)
+{
+    return L"\"" + WindowsPath(ZEL_SETUP).wstring() + L"\" " + arguments;
+}
+
 TEST(Installer, InstallsAndUninstallsCleanly)
 {
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
@@ -110,7 +115,7 @@ TEST(Installer, InstallsAndUninstallsCleanly)
     const fs::path uninstaller = folder / L"uninstall.exe";
     ASSERT_FALSE(fs::exists(folder));
 
-    RunToEnd(L"\"" + WindowsPath(ZEL_SETUP).wstring() + L"\" /S");
+    RunToEnd(SetupCommand(L"/S"));
     for (const BuiltProgram& program : builtPrograms) {
         SCOPED_TRACE(Narrow(program.file));
         ASSERT_TRUE(fs::exists(folder / program.file));
@@ -136,6 +141,26 @@ TEST(Installer, InstallsAndUninstallsCleanly)
     EXPECT_FALSE(fs::exists(shortcut));
     EXPECT_FALSE(UninstallKeyExists());
     CoUninitialize();
+}
+
+// Installing again, as for an update, goes to the folder chosen first; the
+// uninstaller takes its own files and leaves the user's.
+TEST(Installer, InstallsAgainWhereItIsAndLeavesTheUsersFiles)
+{
+    const fs::path chosen = L"C:\\Zel printer tools";
+    const fs::path usersFile = chosen / L"notes.txt";
+    RunToEnd(SetupCommand(L"/S /D=" + chosen.wstring()));
+    ASSERT_TRUE(fs::exists(chosen / L"zelctl.exe"));
+    std::ofstream(usersFile) << "mine";
+
+    RunToEnd(SetupCommand(L"/S"));
+    EXPECT_FALSE(fs::exists(KnownFolder(FOLDERID_ProgramFiles) / L"ZelIpSetting"));
+    EXPECT_EQ(RegistryText(L"InstallLocation"), chosen.wstring());
+
+    RunToEnd(RegistryText(L"QuietUninstallString"));
+    EXPECT_FALSE(fs::exists(chosen / L"zelctl.exe"));
+    EXPECT_EQ(Contents(usersFile), "mine");
+    EXPECT_FALSE(UninstallKeyExists());
 }
 
 } // namespace
