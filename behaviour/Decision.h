@@ -3,7 +3,7 @@
 // on a control, then send the frame.
 #pragma once
 
-#include "behaviour/Text.h"
+#include "behaviour/Message.h"
 
 #include "protocol/CommandFrames.h"
 
@@ -13,7 +13,7 @@
 namespace zel {
 
 struct Decision {
-    std::vector<Text> messages;
+    std::vector<Message> messages;
     std::optional<int> focus;          // control id
     std::optional<CommandFrame> frame; // nothing is sent without one
 };

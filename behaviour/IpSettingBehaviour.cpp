@@ -1,5 +1,7 @@
 #include "behaviour/IpSettingBehaviour.h"
 
+#include "behaviour/Utf8.h"
+
 #include "protocol/NetworkSettings.h"
 #include "res/ResourceIds.h"
 
@@ -13,6 +15,42 @@ namespace {
 constexpr int kFirstFieldId = IDC_IP_1;
 constexpr int kLastFieldId = IDC_GW_4;
 constexpr char16_t kBackspace = u'\b';
+
+constexpr char kContext[] = "CTabIpSetting";
+
+constexpr Text kRows[kAddressCount] = {
+    {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "IP address")},
+    {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "netmask")},
+    {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "GW address")},
+};
+constexpr Text kFieldName{kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "%1, octet %2")};
+constexpr Text kFieldDescription{kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "0 to 255")};
+
+// Why a field's text is no octet: %1 the field's name, %2 its text.
+Text FaultText(OctetFault fault)
+{
+    switch (fault) {
+    case OctetFault::None:
+        break;
+    case OctetFault::Empty:
+        return {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "%1 is empty.")};
+    case OctetFault::NotDigits:
+        return {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "%1 holds \"%2\": an octet is written with the digits 0 "
+                                                             "to 9 alone.")};
+    case OctetFault::TooLong:
+        return {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "%1 holds %2: an octet has at most 3 digits.")};
+    case OctetFault::AboveRange:
+        return {kContext, QT_TRANSLATE_NOOP("CTabIpSetting", "%1 holds %2, which is more than 255.")};
+    }
+    return {};
+}
+
+// The range message, and under it which field and why.
+Message RangeMessage(int id, std::u16string_view text)
+{
+    return {Text{kOctetRangeMessageContext, kOctetRangeMessage},
+            {FaultText(FindOctetFault(text)), {IpSettingBehaviour::FieldName(id), Wording::Verbatim(ToUtf8(text))}}};
+}
 
 bool IsField(int id)
 {
@@ -74,9 +112,23 @@ Decision IpSettingBehaviour::BuildNetworkFrame(const ControlState& controls) con
         views[i] = texts[i];
     }
     NetworkFrameResult result = MakeNetworkFrame(controls.Checked(IDC_USE_DHCP), views);
-    if (!result.ok())
-        return {{{kOctetRangeMessageContext, kOctetRangeMessage}}, kFirstFieldId + result.badFieldIndex, std::nullopt};
+    if (!result.ok()) {
+        const int id = kFirstFieldId + result.badFieldIndex;
+        return {{RangeMessage(id, views[static_cast<std::size_t>(result.badFieldIndex)])}, id, std::nullopt};
+    }
     return {{}, std::nullopt, std::move(result.frame)};
+}
+
+Wording IpSettingBehaviour::FieldName(int id)
+{
+    const auto position = static_cast<std::size_t>(id - kFirstFieldId);
+    return {kFieldName,
+            {kRows[position / kOctetsPerAddress], Wording::Verbatim(std::to_string(position % kOctetsPerAddress + 1))}};
+}
+
+Text IpSettingBehaviour::FieldDescription()
+{
+    return kFieldDescription;
 }
 
 int IpSettingBehaviour::FocusInside() const

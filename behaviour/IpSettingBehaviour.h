@@ -38,9 +38,15 @@ public:
     bool OnUseDhcpClicked(bool checked);
 
     // The DHCP or static-address frame; or, for the first field that holds
-    // no octet, the range message and that field to focus (its text not
-    // selected).
+    // no octet, the range message with that field and why under it, and
+    // that field to focus (its text not selected).
     Decision BuildNetworkFrame(const ControlState& controls) const;
+
+    // What a screen reader calls the octet field id (IDC_IP_1 to IDC_GW_4):
+    // "IP address, octet 2".
+    static Wording FieldName(int id);
+    // What it says of every octet field's range.
+    static Text FieldDescription();
 
     // Where the focus goes into the page from outside: the field that had
     // it last, or "Use DHCP" while the fields are disabled.

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>No port is chosen. Choose the printer&apos;s port in the list &quot;Output directly to port&quot;.</source>
+        <translation>Kein Anschluss ausgewählt. Wählen Sie den Anschluss des Druckers in der Liste „Direkt an Anschluss“.</translation>
+    </message>
+    <message>
+        <source>There is no port to choose. Choose &quot;Output to printer driver&quot; and the printer, or Cancel.</source>
+        <translation>Es gibt keinen Anschluss zur Auswahl. Wählen Sie „Über Druckertreiber“ und den Drucker, oder Abbrechen.</translation>
+    </message>
+    <message>
+        <source>No printer is chosen. Choose the printer in the list &quot;Output to printer driver&quot;.</source>
+        <translation>Kein Drucker ausgewählt. Wählen Sie den Drucker in der Liste „Über Druckertreiber“.</translation>
+    </message>
+    <message>
+        <source>There is no printer to choose. Choose &quot;Output directly to port&quot; and the printer&apos;s port, or Cancel.</source>
+        <translation>Es gibt keinen Drucker zur Auswahl. Wählen Sie „Direkt an Anschluss“ und den Anschluss des Druckers, oder Abbrechen.</translation>
+    </message>
+</context>
+<context>
     <name>CTabIpSetting</name>
     <message>
         <source>IP address</source>
@@ -26,6 +45,22 @@
     <message>
         <source>0 to 255</source>
         <translation>0 bis 255</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: an octet is written with the digits 0 to 9 alone.</source>
+        <translation>%1 enthält „%2“: Ein Oktett besteht nur aus den Ziffern 0 bis 9.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2: an octet has at most 3 digits.</source>
+        <translation>%1 enthält %2: Ein Oktett hat höchstens 3 Ziffern.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is more than 255.</source>
+        <translation>%1 enthält %2, das ist mehr als 255.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +479,13 @@ Bitte prüfen Sie die 7-Segment-Anzeige.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>SendOutcome</name>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>An %1 gesendet.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>No port is chosen. Choose the printer&apos;s port in the list &quot;Output directly to port&quot;.</source>
+        <translation>ポートが選ばれていません。「ポートへ直接出力」の一覧からプリンターのポートを選んでください。</translation>
+    </message>
+    <message>
+        <source>There is no port to choose. Choose &quot;Output to printer driver&quot; and the printer, or Cancel.</source>
+        <translation>選べるポートがありません。「ドライバーへ出力」とプリンターを選ぶか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>No printer is chosen. Choose the printer in the list &quot;Output to printer driver&quot;.</source>
+        <translation>プリンターが選ばれていません。「ドライバーへ出力」の一覧からプリンターを選んでください。</translation>
+    </message>
+    <message>
+        <source>There is no printer to choose. Choose &quot;Output directly to port&quot; and the printer&apos;s port, or Cancel.</source>
+        <translation>選べるプリンターがありません。「ポートへ直接出力」とプリンターのポートを選ぶか、キャンセルしてください。</translation>
+    </message>
+</context>
+<context>
     <name>CTabIpSetting</name>
     <message>
         <source>IP address</source>
@@ -26,6 +45,22 @@
     <message>
         <source>0 to 255</source>
         <translation>0～255</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1が空です。</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: an octet is written with the digits 0 to 9 alone.</source>
+        <translation>%1は「%2」です。オクテットは半角数字の0～9だけで入力します。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2: an octet has at most 3 digits.</source>
+        <translation>%1は%2です。オクテットは3桁までです。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is more than 255.</source>
+        <translation>%1は%2で、255を超えています。</translation>
     </message>
 </context>
 <context>
@@ -444,6 +479,13 @@ Please check the 7-segment display.</source>
     <message>
         <source>Information</source>
         <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>SendOutcome</name>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>%1へ送信しました。</translation>
     </message>
 </context>
 <context>

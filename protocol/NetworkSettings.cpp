@@ -2,19 +2,45 @@
 
 namespace zel {
 
-std::optional<std::uint8_t> OctetValue(std::u16string_view text)
+namespace {
+
+struct OctetReading {
+    OctetFault fault = OctetFault::None;
+    int value = 0;
+};
+
+OctetReading ReadOctet(std::u16string_view text)
 {
-    if (text.empty() || text.size() > kMostOctetDigits)
-        return std::nullopt;
+    if (text.empty())
+        return {OctetFault::Empty};
     int value = 0;
     for (const char16_t c : text) {
         if (!IsOctetDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
+            return {OctetFault::NotDigits};
+        // Past three digits the value no longer matters.
+        if (value <= 255)
+            value = value * 10 + (c - u'0');
     }
+    if (text.size() > kMostOctetDigits)
+        return {OctetFault::TooLong};
     if (value > 255)
+        return {OctetFault::AboveRange};
+    return {OctetFault::None, value};
+}
+
+} // namespace
+
+OctetFault FindOctetFault(std::u16string_view text)
+{
+    return ReadOctet(text).fault;
+}
+
+std::optional<std::uint8_t> OctetValue(std::u16string_view text)
+{
+    const OctetReading reading = ReadOctet(text);
+    if (reading.fault != OctetFault::None)
         return std::nullopt;
-    return static_cast<std::uint8_t>(value);
+    return static_cast<std::uint8_t>(reading.value);
 }
 
 std::optional<AddressTexts> SplitAddress(std::u16string_view address)

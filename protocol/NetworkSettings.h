@@ -53,6 +53,18 @@ constexpr bool IsOctetDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// What keeps a text from being an octet, checked in this order.
+enum class OctetFault {
+    None,
+    Empty,
+    NotDigits,  // a character other than ASCII 0 to 9
+    TooLong,    // more than kMostOctetDigits digits
+    AboveRange, // more than 255
+};
+
+// Why text is no octet; None when it is one.
+OctetFault FindOctetFault(std::u16string_view text);
+
 // The octet of a text of 1 to 3 ASCII digits ("007" is 7) with a value of
 // 0 to 255; nothing for any other text, so that no address is sent but
 // the one the text shows.

@@ -1,13 +1,14 @@
 #include "ui/CPortSettingDlg.h"
 
 #include "ui/DialogBuilder.h"
-#include "ui/SendOutcomeText.h"
+#include "ui/DialogControls.h"
+#include "ui/MessageBox.h"
 #include "ui/SortedComboBox.h"
+#include "ui/TranslatedText.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,9 @@
 
 using zel::DestinationKind;
 using zel::DestinationList;
-using zel::ListFailureText;
+using zel::MessageBox;
+using zel::PortSettingsBehaviour;
+using zel::Translated;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
@@ -91,13 +94,8 @@ void CPortSettingDlg::OnInitDialog()
     FillPrinterList();
     const DestinationList ports = sources.ports();
     SayWhyNotListed(*controls.portList, DestinationKind::Port, ports);
-    // Without ports the dialog opens with neither button checked and both
-    // lists enabled, so that a printer can still be chosen.
-    if (ports.names.empty())
-        return;
     AddNames(*controls.portList, ports);
-    // Enables the port list and disables the printer list (toggled).
-    controls.directPort->setChecked(true);
+    ShowMode(behaviour.OnInitDialog(!ports.names.empty()));
 }
 
 void CPortSettingDlg::FillPrinterList()
@@ -109,9 +107,10 @@ void CPortSettingDlg::FillPrinterList()
 
 void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind, const DestinationList& found)
 {
-    if (found.ok())
+    const std::optional<zel::Wording> why = PortSettingsBehaviour::WhyNotListed(found);
+    if (!why)
         return;
-    const QString sentence = ListFailureText(found);
+    const QString sentence = Translated(*why);
     list.setAccessibleDescription(sentence);
     // The port list's sentence first, as the lists stand.
     QStringList lines{notListed->text(), sentence};
@@ -130,29 +129,48 @@ void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind
 
 void CPortSettingDlg::OnDirectPortClicked()
 {
-    controls.portList->setEnabled(true);
-    controls.printerList->setEnabled(false);
+    ShowMode(behaviour.OnDirectPortClicked());
 }
 
 void CPortSettingDlg::OnPrinterDriverClicked()
 {
-    controls.portList->setEnabled(false);
-    controls.printerList->setEnabled(true);
+    ShowMode(behaviour.OnPrinterDriverClicked());
 }
 
 void CPortSettingDlg::OnOkClicked()
 {
-    directToPort = controls.directPort->isChecked() ? 1 : 0;
-    SortedComboBox* chosenFrom = directToPort ? controls.portList : controls.printerList;
-    // Nothing chosen in the list that counts: stay open, and say so without
-    // a word, for those who cannot see that nothing is chosen.
-    if (chosenFrom->currentIndex() < 0) {
-        QApplication::beep();
-        chosenFrom->setFocus(Qt::OtherFocusReason);
+    const auto outcome = behaviour.OnOkClicked(ChoiceIn(*controls.portList), ChoiceIn(*controls.printerList));
+    directToPort = outcome.directToPort;
+    if (outcome.name) {
+        name = QString::fromStdString(*outcome.name);
+        accept();
         return;
     }
-    name = chosenFrom->currentText();
-    accept();
+    // The dialog stays open; the box says why, then the list takes the focus.
+    MessageBox::Show(Translated(*outcome.message));
+    if (QWidget* list = DialogControls::Lookup(*this, *outcome.focus))
+        list->setFocus(Qt::OtherFocusReason);
+}
+
+// A button is only ever checked here: checking one unchecks the other,
+// and in Neither mode none was checked yet.
+void CPortSettingDlg::ShowMode(const PortSettingsBehaviour::ModeView& view)
+{
+    if (view.directPortChecked)
+        controls.directPort->setChecked(true);
+    if (view.printerDriverChecked)
+        controls.printerDriver->setChecked(true);
+    controls.portList->setEnabled(view.portListEnabled);
+    controls.printerList->setEnabled(view.printerListEnabled);
+}
+
+PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox& list)
+{
+    PortSettingsBehaviour::ListChoice choice;
+    if (list.currentIndex() >= 0)
+        choice.chosen = list.currentText().toStdString();
+    choice.empty = list.count() == 0;
+    return choice;
 }
 
 // Each radio button captions the list beside it.

@@ -5,7 +5,7 @@
 
 #include "ui/DestinationSources.h"
 
-#include "output/OutputDestination.h"
+#include "behaviour/PortSettingsBehaviour.h"
 
 #include <QDialog>
 #include <QString>
@@ -45,6 +45,8 @@ public:
     const Controls controls;
     // Why a list could not be read; hidden while both were.
     QLabel* const notListed;
+    // Which list goes with which button, and what OK takes.
+    zel::PortSettingsBehaviour behaviour;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +57,8 @@ private:
     void OnDirectPortClicked();
     void OnPrinterDriverClicked();
     void OnOkClicked();
+    void ShowMode(const zel::PortSettingsBehaviour::ModeView& view);
+    static zel::PortSettingsBehaviour::ListChoice ChoiceIn(const zel::SortedComboBox& list);
 
     void NameControlsForScreenReaders();
     // Says why a list could not be read: with the list, for a screen

@@ -23,6 +23,7 @@ using zel::DialogBuilder;
 using zel::DialogControls;
 using zel::DigitLineEdit;
 using zel::FieldEdit;
+using zel::IpSettingBehaviour;
 using zel::MessageBox;
 using zel::PageKeyOf;
 using zel::PasteOutcome;
@@ -30,7 +31,6 @@ using zel::TabIpTemplate;
 using zel::Translated;
 using zel::WidgetControls;
 using zel::kMostOctetDigits;
-using zel::kOctetsPerAddress;
 
 namespace {
 
@@ -162,11 +162,9 @@ void CTabIpSetting::OnPaste(DigitLineEdit& field, const QString& text)
 
 void CTabIpSetting::NameFieldsForScreenReaders()
 {
-    const QString rows[] = {tr("IP address"), tr("netmask"), tr("GW address")};
-    for (std::size_t i = 0; i < controls.octets.size(); ++i) {
-        const QString row = rows[i / kOctetsPerAddress];
-        controls.octets[i]->setAccessibleName(tr("%1, octet %2").arg(row).arg(i % kOctetsPerAddress + 1));
-        controls.octets[i]->setAccessibleDescription(tr("0 to 255"));
+    for (DigitLineEdit* field : controls.octets) {
+        field->setAccessibleName(Translated(IpSettingBehaviour::FieldName(FieldId(field))));
+        field->setAccessibleDescription(Translated(IpSettingBehaviour::FieldDescription()));
     }
 }
 

@@ -5,10 +5,10 @@
 #include "ui/DialogBuilder.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
-#include "ui/SendOutcomeText.h"
 #include "ui/TabControl.h"
 #include "ui/TranslatedText.h"
 
+#include "behaviour/SendOutcome.h"
 #include "output/CPrintOut.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
@@ -28,15 +28,14 @@ using zel::Decision;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
-using zel::FailureCause;
 using zel::KindOf;
 using zel::MainTemplate;
 using zel::MessageBox;
 using zel::PageEntry;
 using zel::PageId;
 using zel::Pages;
-using zel::PausedQueueText;
 using zel::ProgramIcon;
+using zel::SendOutcome;
 using zel::SendResult;
 using zel::TabControl;
 using zel::Translated;
@@ -65,9 +64,13 @@ CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     : icon(ProgramIcon())
     , controls(DialogBuilder::Build(*this, MainTemplate()))
     , behaviour(ipPage.behaviour, soundPage.behaviour)
+    , confirmation(new QLabel(this))
     , sources(std::move(sources))
 {
     setWindowIcon(icon);
+    confirmation->setObjectName("sendConfirmation");
+    confirmation->setTextFormat(Qt::PlainText);
+    confirmation->hide();
     connect(controls.exit, &QPushButton::clicked, this, &QDialog::accept);
     connect(controls.setting, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSettingClicked);
     connect(controls.set, &QPushButton::clicked, this, &CZelIpSettingDlg::OnSetClicked);
@@ -233,7 +236,9 @@ void CZelIpSettingDlg::OnTabSelChange()
 
 void CZelIpSettingDlg::Carry(const Decision& decision)
 {
-    for (const zel::Text& message : decision.messages)
+    // It would speak of an earlier send.
+    confirmation->hide();
+    for (const zel::Message& message : decision.messages)
         MessageBox::Show(Translated(message));
     if (decision.focus)
         FocusOn(*decision.focus, Qt::OtherFocusReason);
@@ -255,10 +260,26 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
     const OutputDestination& destination = behaviour.destination;
     const SendResult result = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
     QApplication::restoreOverrideCursor();
-    if (CPrintOut::ResultCode(result) != CPrintOut::kOk)
-        MessageBox::Show({MessageBox::Kind::Warning, tr("failled"), FailureCause(result)});
-    else if (result.queuePaused)
-        MessageBox::Show({MessageBox::Kind::Information, PausedQueueText(result), {}});
+    const SendOutcome outcome = SendOutcome::Of(result);
+    switch (outcome.show) {
+    case SendOutcome::Show::Box:
+        MessageBox::Show(Translated(outcome.message));
+        break;
+    case SendOutcome::Show::Confirmation:
+        ShowConfirmation(Translated(outcome.message.text));
+        break;
+    }
+}
+
+// Under the pages, where nothing has to be dismissed.
+void CZelIpSettingDlg::ShowConfirmation(const QString& text)
+{
+    const QRect tab = controls.tab->geometry();
+    const int top = tab.bottom() + 1;
+    confirmation->setGeometry(tab.left(), top, tab.width(), controls.exit->y() - top);
+    confirmation->setText(text);
+    confirmation->show();
+    emit SendConfirmed(text);
 }
 
 QWidget& CZelIpSettingDlg::PageWidget(PageId page)

@@ -48,6 +48,12 @@ public:
     const Controls controls;
     // Holds the destination, and the decisions of the commands and keys.
     zel::MainWindowBehaviour behaviour;
+    // The confirmation of the last send that went out.
+    QLabel* const confirmation;
+
+signals:
+    // A send went out; text says so in the user's language.
+    void SendConfirmed(const QString& text);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -67,6 +73,7 @@ private:
     void Carry(const zel::Decision& decision);
     void FocusOn(int id, Qt::FocusReason reason);
     void SendFrame(const zel::CommandFrame& frame);
+    void ShowConfirmation(const QString& text);
     QWidget& PageWidget(zel::PageId page);
     // The window's controls and its pages', by id.
     zel::WidgetControls AllControls() const;

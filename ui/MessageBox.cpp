@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include <utility>
+
 namespace zel {
 
 namespace {
@@ -77,9 +79,9 @@ void MessageBox::Show(const Message& message)
     box.exec();
 }
 
-void MessageBox::SetHook(Hook hook)
+MessageBox::Hook MessageBox::SetHook(Hook hook)
 {
-    CurrentHook() = std::move(hook);
+    return std::exchange(CurrentHook(), std::move(hook));
 }
 
 MessageBox::Hook& MessageBox::CurrentHook()

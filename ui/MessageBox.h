@@ -25,9 +25,9 @@ public:
     static void Show(const Message& message);
 
     // Tests see the messages instead of a box that would wait for a click;
-    // an empty hook shows real boxes again.
+    // an empty hook shows real boxes again. Returns the hook it replaces.
     using Hook = std::function<void(const Message& message)>;
-    static void SetHook(Hook hook);
+    static Hook SetHook(Hook hook);
 
 private:
     static Hook& CurrentHook();

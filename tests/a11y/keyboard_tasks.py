@@ -221,8 +221,10 @@ def choose_destination(mnemonic, list_name, item_key, item):
     combo = expect_focus("combo box", list_name)
     expect(f"caption of '{list_name}'", label_of(combo), list_name)
     if mnemonic == "alt+p":
-        # OK with nothing chosen: the dialog stays, the focus on the list.
+        # OK with nothing chosen: a box says which list to choose from;
+        # then the dialog stays, the focus on the list.
         keys("Return")
+        answer_message("No printer is chosen.")
         expect_focus("combo box", list_name)
     # The list keeps its name once an item is chosen; OK then takes the item.
     keys(item_key)

@@ -1,3 +1,4 @@
+#include "tests/behaviour/Catalog.h"
 #include "tests/behaviour/FieldControls.h"
 
 #include "behaviour/IpSettingBehaviour.h"
@@ -143,17 +144,22 @@ TEST(IpSettingFrame, TwelveOctetsGiveTheStaticFrame)
     EXPECT_TRUE(decision.messages.empty());
 }
 
-TEST(IpSettingFrame, TheFirstBadFieldIsReportedOnceAndFocusedAndNothingIsSent)
+TEST(IpSettingFrame, TheFirstBadFieldIsReportedOnceWithItsNameAndWhyAndFocusedAndNothingIsSent)
 {
     const struct {
         std::vector<std::pair<int, const char16_t*>> changes;
         int badId;
+        std::string detail;
     } rows[] = {
-        {{{IDC_MASK_2, u""}, {IDC_GW_1, u"300"}}, IDC_MASK_2},
-        {{{IDC_IP_1, u"256"}}, IDC_IP_1},
-        {{{IDC_GW_4, u"-1"}}, IDC_GW_4},
-        {{{IDC_IP_3, u"1000"}}, IDC_IP_3},
-        {{{IDC_MASK_4, u"\uFF17"}}, IDC_MASK_4},
+        {{{IDC_MASK_2, u""}, {IDC_GW_1, u"300"}}, IDC_MASK_2, "netmask, octet 2 is empty."},
+        {{{IDC_IP_1, u"256"}}, IDC_IP_1, "IP address, octet 1 holds 256, which is more than 255."},
+        {{{IDC_GW_4, u"-1"}}, IDC_GW_4, "GW address, octet 4 holds \"-1\": an octet is written with the digits 0 to 9 "
+                                         "alone."},
+        {{{IDC_IP_3, u"1000"}}, IDC_IP_3, "IP address, octet 3 holds 1000: an octet has at most 3 digits."},
+        {{{IDC_MASK_4, u"\uFF17"}}, IDC_MASK_4, "netmask, octet 4 holds \"\xEF\xBC\x97\": an octet is written with "
+                                                "the digits 0 to 9 alone."},
+        {{{IDC_GW_2, u" 7"}}, IDC_GW_2, "GW address, octet 2 holds \" 7\": an octet is written with the digits 0 to 9 "
+                                        "alone."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(Name(row.badId));
@@ -163,10 +169,40 @@ TEST(IpSettingFrame, TheFirstBadFieldIsReportedOnceAndFocusedAndNothingIsSent)
             controls.texts[id] = text;
         const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
         ASSERT_EQ(decision.messages.size(), 1u);
-        EXPECT_STREQ(decision.messages[0].source, "Please input range(0-255)");
-        EXPECT_STREQ(decision.messages[0].context, "CTabIpSetting");
+        EXPECT_STREQ(decision.messages[0].text.text.source, "Please input range(0-255)");
+        EXPECT_STREQ(decision.messages[0].text.text.context, "CTabIpSetting");
+        EXPECT_EQ(English(decision.messages[0].detail), row.detail);
+        EXPECT_EQ(decision.messages[0].kind, Message::Kind::Warning);
         EXPECT_EQ(decision.focus, row.badId);
         EXPECT_EQ(decision.frame, std::nullopt);
+    }
+}
+
+// Each part of the detail is translated in the page's context, and the
+// field is named as a screen reader names it.
+TEST(IpSettingFrame, TheBadFieldIsNamedAndExplainedInTheUsersLanguage)
+{
+    const Translations german{
+        {{"CTabIpSetting", "netmask"}, "Netzmaske"},
+        {{"CTabIpSetting", "%1, octet %2"}, "%1, Oktett %2"},
+        {{"CTabIpSetting", "%1 holds %2, which is more than 255."}, "%1 enthält %2, mehr als 255."},
+    };
+    FieldControls controls;
+    controls.Octets(kValidOctets).texts[IDC_MASK_3] = u"300";
+    const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+    ASSERT_EQ(decision.messages.size(), 1u);
+    EXPECT_EQ(Compose(decision.messages[0].detail, CatalogOf(german)), "Netzmaske, Oktett 3 enthält 300, mehr als 255.");
+}
+
+TEST(IpSettingFields, EachFieldIsNamedByItsRowAndPosition)
+{
+    const std::pair<int, const char*> names[] = {
+        {IDC_IP_1, "IP address, octet 1"}, {IDC_IP_4, "IP address, octet 4"}, {IDC_MASK_1, "netmask, octet 1"},
+        {IDC_MASK_3, "netmask, octet 3"},  {IDC_GW_2, "GW address, octet 2"}, {IDC_GW_4, "GW address, octet 4"},
+    };
+    for (const auto& [id, name] : names) {
+        SCOPED_TRACE(Name(id));
+        EXPECT_EQ(English(IpSettingBehaviour::FieldName(id)), name);
     }
 }
 

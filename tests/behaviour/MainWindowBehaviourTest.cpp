@@ -16,11 +16,11 @@ namespace {
 constexpr int kIpTab = 0;
 constexpr int kSoundTab = 1;
 
-std::vector<std::string> Sources(const std::vector<Text>& messages)
+std::vector<std::string> Sources(const std::vector<Message>& messages)
 {
     std::vector<std::string> sources;
-    for (const Text& text : messages)
-        sources.emplace_back(std::string(text.context) + ": " + text.source);
+    for (const Message& message : messages)
+        sources.emplace_back(std::string(message.text.text.context) + ": " + message.text.text.source);
     return sources;
 }
 

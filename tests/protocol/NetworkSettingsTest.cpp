@@ -50,30 +50,38 @@ TEST(OctetValue, OneToThreeAsciiDigitsUpTo255AreAnOctet)
     for (const auto& c : cases) {
         SCOPED_TRACE(Printable(c.text));
         EXPECT_EQ(OctetValue(c.text), std::optional<std::uint8_t>(c.octet));
+        EXPECT_EQ(FindOctetFault(c.text), OctetFault::None);
     }
 }
 
-TEST(OctetValue, AnyOtherTextIsNoOctet)
+TEST(OctetValue, AnyOtherTextIsNoOctetAndSaysWhy)
 {
+    using enum OctetFault;
     const struct {
         const char* kind;
         const char16_t* text;
+        OctetFault fault;
     } cases[] = {
-        {"empty", u""},
-        {"above 255", u"256"}, {"far above 255", u"999"},
-        {"letter", u"a"}, {"letter after digits", u"7a"}, {"letter between digits", u"1a2"}, {"letters", u"a.b"},
-        {"plus sign", u"+5"}, {"minus sign", u"-5"}, {"sign alone", u"-"},
-        {"leading space", u" 7"}, {"trailing space", u"7 "}, {"space alone", u" "}, {"tab", u"\t7"},
-        {"no-break space", u"\u00A07"},
-        {"full-width digits", u"\uFF12\uFF15\uFF15"}, {"full-width digit", u"\uFF17"},
-        {"Arabic-Indic digit", u"\u0661"},
-        {"four digits", u"0001"}, {"four digits above 255", u"1000"}, {"many digits", u"99999999999"},
-        {"hexadecimal", u"0xC0"}, {"hexadecimal short", u"0x1"},
-        {"prefix length", u"4/24"}, {"whole address with prefix", u"1.2.3.4/24"}, {"decimal dot", u"1.2"},
+        {"empty", u"", Empty},
+        {"above 255", u"256", AboveRange}, {"far above 255", u"999", AboveRange},
+        {"letter", u"a", NotDigits}, {"letter after digits", u"7a", NotDigits},
+        {"letter between digits", u"1a2", NotDigits}, {"letters", u"a.b", NotDigits},
+        {"plus sign", u"+5", NotDigits}, {"minus sign", u"-5", NotDigits}, {"sign alone", u"-", NotDigits},
+        {"leading space", u" 7", NotDigits}, {"trailing space", u"7 ", NotDigits}, {"space alone", u" ", NotDigits},
+        {"tab", u"\t7", NotDigits},
+        {"no-break space", u"\u00A07", NotDigits},
+        {"full-width digits", u"\uFF12\uFF15\uFF15", NotDigits}, {"full-width digit", u"\uFF17", NotDigits},
+        {"Arabic-Indic digit", u"\u0661", NotDigits},
+        {"four digits", u"0001", TooLong}, {"four digits above 255", u"1000", TooLong},
+        {"many digits", u"99999999999", TooLong},
+        {"hexadecimal", u"0xC0", NotDigits}, {"hexadecimal short", u"0x1", NotDigits},
+        {"prefix length", u"4/24", NotDigits}, {"whole address with prefix", u"1.2.3.4/24", NotDigits},
+        {"decimal dot", u"1.2", NotDigits},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(OctetValue(c.text), std::nullopt);
+        EXPECT_EQ(FindOctetFault(c.text), c.fault);
     }
 }
 

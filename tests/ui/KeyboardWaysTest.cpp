@@ -247,6 +247,10 @@ TEST_F(PortSettingKeysTest, OkWithNothingChosenStaysOpenAndFocusesTheListThatCou
     Click(driver.controls.ok);
     EXPECT_TRUE(driver.StillOpen());
     EXPECT_EQ(Focus(), driver.controls.printerList) << NameOf(Focus());
+    // Each time with the reason, naming the list to choose from.
+    ASSERT_EQ(driver.messages.size(), 2);
+    EXPECT_TRUE(driver.messages[0].contains("\"Output directly to port\"")) << driver.messages[0].toStdString();
+    EXPECT_TRUE(driver.messages[1].contains("\"Output to printer driver\"")) << driver.messages[1].toStdString();
 }
 
 } // namespace

@@ -24,6 +24,7 @@ MainWindowDriver::MainWindowDriver(DestinationSources sources)
 {
     MessageBox::SetHook([this](const MessageBox::Message& message) {
         messages << message.text;
+        details << message.detail;
         if (onMessage)
             onMessage(message.text);
     });

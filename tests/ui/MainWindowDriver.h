@@ -51,8 +51,10 @@ public:
     // picked with the keys and confirmed with Enter.
     void ChooseDestination(int directToPort, const QString& name);
 
-    // Every message the window has shown so far, in order.
+    // Every message the window has shown so far, in order, and the detail
+    // under each (empty for none).
     QStringList messages;
+    QStringList details;
     // Runs inside each message, while it would be on screen.
     std::function<void(const QString& text)> onMessage;
 

@@ -12,8 +12,14 @@ namespace zel::test {
 
 PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
     : dialog(nullptr, std::move(sources))
+    , shownBefore(MessageBox::SetHook([this](const MessageBox::Message& message) { messages << message.text; }))
     , finished(&dialog, &QDialog::finished)
 {
+}
+
+PortSettingDlgDriver::~PortSettingDlgDriver()
+{
+    MessageBox::SetHook(shownBefore);
 }
 
 testing::AssertionResult PortSettingDlgDriver::Open()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/CPortSettingDlg.h"
+#include "ui/MessageBox.h"
 
 #include <QSignalSpy>
 
@@ -17,6 +18,9 @@ namespace zel::test {
 class PortSettingDlgDriver {
 public:
     explicit PortSettingDlgDriver(DestinationSources sources = DefaultDestinationSources());
+    ~PortSettingDlgDriver();
+    PortSettingDlgDriver(const PortSettingDlgDriver&) = delete;
+    PortSettingDlgDriver& operator=(const PortSettingDlgDriver&) = delete;
 
     // Shows the dialog without blocking, as open() does, and activates it.
     [[nodiscard]] testing::AssertionResult Open();
@@ -38,10 +42,15 @@ public:
     int Result() const;
     void ExpectAccepted(const QString& name, int directToPort) const;
 
+    // The texts of every message the dialog has shown so far, in order.
+    QStringList messages;
+
     CPortSettingDlg dialog;
     const CPortSettingDlg::Controls& controls = dialog.controls;
 
 private:
+    // The messages go to whoever saw them before this driver.
+    MessageBox::Hook shownBefore;
     QSignalSpy finished;
 };
 

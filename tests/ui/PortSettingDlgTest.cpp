@@ -1,5 +1,6 @@
 #include "tests/ui/ListedSources.h"
 #include "tests/ui/MouseInput.h"
+#include "tests/ui/NextModal.h"
 #include "tests/ui/PortSettingDlgDriver.h"
 #include "tests/ui/WindowWaits.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -33,6 +35,11 @@ const DestinationList kPorts = Listed({"/dev/ttyUSB0", "/dev/lp0", "/dev/usb/lp0
 const DestinationList kPrinters = Listed({"Zel_Office", "braille", "Aardvark"});
 const QStringList kSortedPorts{"/dev/lp0", "/dev/ttyS1", "/dev/ttyUSB0", "/dev/usb/lp0"};
 const QStringList kSortedPrinters{"Aardvark", "braille", "Zel_Office"};
+
+const QString kNoPortChosen = "No port is chosen. Choose the printer's port in the list \"Output directly to port\".";
+const QString kNoPrinterChosen = "No printer is chosen. Choose the printer in the list \"Output to printer driver\".";
+const QString kNoPortListed =
+    "There is no port to choose. Choose \"Output to printer driver\" and the printer, or Cancel.";
 
 using Action = std::function<void(PortSettingDlgDriver&)>;
 
@@ -140,7 +147,35 @@ TEST(PortSettingDlg, OkOrEnterWithNothingSelectedKeepsTheDialogOpen)
         EXPECT_TRUE(driver.StillOpen());
         EXPECT_TRUE(driver.dialog.name.isEmpty());
         EXPECT_EQ(driver.dialog.directToPort, 1);
+        EXPECT_EQ(driver.messages, QStringList{kNoPortChosen});
+        EXPECT_EQ(QApplication::focusWidget(), driver.controls.portList);
     }
+}
+
+// The reason is read in a real box titled with the program's name; once
+// the box is closed the list to choose from has the focus.
+TEST(PortSettingDlg, OkWithNothingChosenSaysWhyInABoxThenFocusesTheList)
+{
+    PortSettingDlgDriver driver(Sources(kPorts, kPrinters));
+    ASSERT_TRUE(driver.Open());
+    Click(driver.controls.printerDriver);
+    const MessageBox::Hook recording = MessageBox::SetHook({});
+    QString title;
+    QString text;
+    const NextModal box("QMessageBox", [&](QWidget& shown) {
+        title = shown.windowTitle();
+        text = static_cast<QMessageBox&>(shown).text();
+        QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
+    });
+    Click(driver.controls.ok);
+    MessageBox::SetHook(recording);
+
+    EXPECT_TRUE(box.Seen());
+    EXPECT_EQ(title, QCoreApplication::applicationName());
+    EXPECT_EQ(text, kNoPrinterChosen);
+    EXPECT_TRUE(driver.StillOpen());
+    // Whose the focus is once the dialog is active again.
+    EXPECT_EQ(driver.dialog.focusWidget(), driver.controls.printerList);
 }
 
 TEST(PortSettingDlg, PortChosenWithKeysComesBackExactlyAsListed)
@@ -201,6 +236,7 @@ TEST(PortSettingDlg, PortSelectionCountsOnlyInPortMode)
     EXPECT_TRUE(driver.StillOpen());
     EXPECT_TRUE(driver.dialog.name.isEmpty());
     EXPECT_EQ(driver.dialog.directToPort, 0);
+    EXPECT_EQ(driver.messages, QStringList{kNoPrinterChosen});
 
     Click(driver.controls.directPort);
     Click(driver.controls.ok);
@@ -272,6 +308,8 @@ TEST(PortSettingDlg, WithoutPortsDirectPortLeavesNothingToTake)
 
     EXPECT_TRUE(driver.StillOpen());
     EXPECT_EQ(driver.dialog.directToPort, 1);
+    EXPECT_EQ(driver.messages, QStringList{kNoPortListed});
+    EXPECT_EQ(QApplication::focusWidget(), driver.controls.portList);
 }
 
 TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)

@@ -416,7 +416,7 @@ TEST_F(TabIpSettingTest, TheFirstBadFieldIsNamedWithTheRangeMessageAndNoFrame)
 
         const Decision decision = Build();
         ASSERT_EQ(decision.messages.size(), 1u);
-        EXPECT_EQ(Translated(decision.messages[0]), "Please input range(0-255)");
+        EXPECT_EQ(Translated(decision.messages[0].text), "Please input range(0-255)");
         EXPECT_EQ(decision.focus, c.badId);
         EXPECT_EQ(decision.frame, std::nullopt);
     }

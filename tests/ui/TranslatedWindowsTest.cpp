@@ -11,9 +11,11 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CPortSettingDlg.h"
 #include "ui/MessageBox.h"
-#include "ui/SendOutcomeText.h"
 #include "ui/SortedComboBox.h"
+#include "ui/TranslatedText.h"
 #include "ui/Translations.h"
+
+#include "behaviour/FailureWording.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -253,7 +255,7 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
                             {.step = SendStep::LoadSpooler,
                              .cause = SendCause::SpoolerUnavailable,
                              .platformText = file + ": cannot open shared object file: No such file or directory"}};
-    const QString cause = FailureCause(result);
+    const QString cause = Translated(SendFailureWording(result));
     EXPECT_FALSE(cause.contains("Printing through CUPS")) << cause.toStdString();
     EXPECT_FALSE(cause.contains("cannot load the printing module")) << cause.toStdString();
     EXPECT_TRUE(cause.contains(QString::fromStdString(file))) << cause.toStdString();
@@ -269,7 +271,7 @@ TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
 {
     const std::string why = "udev finds no devices at all";
     for (const DestinationKind kind : {DestinationKind::Port, DestinationKind::PrinterQueue}) {
-        const QString sentence = ListFailureText(NotListed(kind, why));
+        const QString sentence = Translated(ListFailureWording(NotListed(kind, why)));
         SCOPED_TRACE(sentence.toStdString());
         EXPECT_FALSE(sentence.contains("Cannot read"));
         EXPECT_TRUE(sentence.contains(QString::fromStdString(why)));
@@ -287,7 +289,7 @@ TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
         return texts;
     }();
     EXPECT_EQ(shown.at(2), shown.at(0) + '\n' + shown.at(1));
-    EXPECT_EQ(shown.at(0), ListFailureText(NotListed(DestinationKind::Port, why)));
+    EXPECT_EQ(shown.at(0), Translated(ListFailureWording(NotListed(DestinationKind::Port, why))));
 }
 
 } // namespace

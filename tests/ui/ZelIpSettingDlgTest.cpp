@@ -21,9 +21,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 
@@ -300,6 +302,8 @@ TEST_F(ZelIpSettingDlgTest, SetWithABadFieldShowsOnlyTheRangeMessageAndSendsNoth
     Click(driver->controls.set);
 
     EXPECT_EQ(driver->messages, QStringList{kRange});
+    // Under it, the field as a screen reader names it, and why.
+    EXPECT_EQ(driver->details, QStringList{"netmask, octet 2 is empty."});
     // The field takes the focus once the box is closed, its text not selected.
     EXPECT_NE(focusDuringMessage, Field(IDC_MASK_2));
     EXPECT_EQ(Focus(), Field(IDC_MASK_2));
@@ -428,6 +432,33 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
     Click(driver->controls.set);
     EXPECT_TRUE(driver->messages.isEmpty());
     EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+}
+
+// Shown under the pages, with no box to dismiss, and announced for the
+// window's speech; gone again when the next command starts.
+TEST_F(ZelIpSettingDlgTest, ASendThatWentOutIsConfirmedWithoutABoxAndAFailedOneIsNot)
+{
+    QSignalSpy confirmed(&Window(), &CZelIpSettingDlg::SendConfirmed);
+    ChoosePty();
+    Click(UseDhcp());
+    Click(driver->controls.set);
+
+    const QString sent = "Sent to " + QString::fromStdString(pty.SlavePath()) + ".";
+    EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+    EXPECT_TRUE(driver->messages.isEmpty());
+    ASSERT_EQ(confirmed.size(), 1);
+    EXPECT_EQ(confirmed[0][0].toString(), sent);
+    EXPECT_TRUE(Window().confirmation->isVisible());
+    EXPECT_EQ(Window().confirmation->text(), sent);
+    EXPECT_GT(Window().confirmation->y(), driver->controls.tab->geometry().bottom());
+    EXPECT_LT(Window().confirmation->geometry().bottom(), driver->controls.set->y());
+    ExpectTextsFit(Window());
+
+    driver->ChooseDestination(1, kMissingPort);
+    Click(driver->controls.set);
+    EXPECT_EQ(driver->messages, QStringList{kFailled});
+    EXPECT_EQ(confirmed.size(), 1);
+    EXPECT_FALSE(Window().confirmation->isVisible());
 }
 
 TEST_F(ZelIpSettingDlgTest, StaticAddressTypedKeyByKeyArrivesUnchangedOnTheConfiguredLine)

@@ -1,5 +1,11 @@
 #!/bin/bash
 # Usage: safe-wine.sh [--pty /dev/pts/N] PROGRAM.exe [ARGS...]
+#        safe-wine.sh [--pty /dev/pts/N] --session
+#
+# --session runs the shell commands read from standard input instead of one
+# program, all in the same namespace with the same wineserver and prefix:
+# a window started there ("wine X.exe &") and the programs that look at it
+# meet, and Wine starts once for all of them.
 #
 # Runs a Windows program under Wine so that it cannot reach a real serial or
 # parallel port. Wine gives COMn to the machine's /dev/ttyS*, ttyUSB* and
@@ -138,7 +144,11 @@ inside() {
     start_wine
     check_ports
     local status=0
-    wine "$@" || status=$?
+    if [ -n "$session" ]; then
+        bash -s || status=$?
+    else
+        wine "$@" || status=$?
+    fi
     return $status
 }
 
@@ -147,7 +157,12 @@ if [ "${1:-}" = --pty ]; then
     pty=$2
     shift 2
 fi
-[ $# -ge 1 ] || refuse "usage: safe-wine.sh [--pty /dev/pts/N] PROGRAM.exe [ARGS...]"
+session=
+if [ "${1:-}" = --session ]; then
+    session=yes
+    shift
+fi
+[ $# -ge 1 ] || [ -n "$session" ] || refuse "usage: safe-wine.sh [--pty /dev/pts/N] PROGRAM.exe [ARGS...] | --session"
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 template=$(realpath -m "${WINE_TEMPLATE:-$root/build-windows/wine-prefix}")
@@ -185,7 +200,8 @@ mkdir "$run/mnt"
 # A user namespace even for root: there a pty claimed with TIOCEXCL stays
 # claimed, as a port held by another program does.
 args=("$@")
-[ -n "$pty" ] && args=(--pty "$pty" "$@")
+[ -n "$session" ] && args=(--session "${args[@]}")
+[ -n "$pty" ] && args=(--pty "$pty" "${args[@]}")
 status=0
 SAFE_WINE_RUN=$run SAFE_WINE_PTY_DEVICE=$pty_device \
     unshare -Urm --propagation private bash "$0" "${args[@]}" || status=$?

@@ -44,7 +44,8 @@ INT_PTR CAboutDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/)
         return TRUE;
     }
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+        // Push buttons also say when they get the focus (BS_NOTIFY).
+        if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
             EndDialog(hwnd, LOWORD(wParam));
         return TRUE;
     default:

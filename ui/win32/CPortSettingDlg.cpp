@@ -4,6 +4,8 @@
 #include "ui/win32/CentreOver.h"
 #include "ui/win32/DialogProcOf.h"
 #include "ui/win32/InMemoryTemplate.h"
+#include "ui/win32/TranslatedText.h"
+#include "ui/win32/UserMessage.h"
 
 #include "output/DestinationLists.h"
 #include "output/win32/WideText.h"
@@ -59,7 +61,8 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
         OnInitDialog();
         return TRUE;
     }
-    if (message != WM_COMMAND)
+    // Push buttons also say when they get the focus (BS_NOTIFY).
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
         return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK:
@@ -70,8 +73,7 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
         break;
     case IDC_DIRECT_PORT:
     case IDC_PRINTER_DRIVER:
-        if (HIWORD(wParam) == BN_CLICKED)
-            OnRadioClicked(LOWORD(wParam));
+        OnRadioClicked(LOWORD(wParam));
         break;
     default:
         break;
@@ -82,15 +84,13 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
 void CPortSettingDlg::OnInitDialog()
 {
     NameListsForScreenReaders();
-    AddNames(GetDlgItem(hwnd, IDC_PRINTER_LIST), EnumeratePrinters());
+    const DestinationList printers = EnumeratePrinters();
+    AddNames(GetDlgItem(hwnd, IDC_PRINTER_LIST), printers);
+    SayWhyNotListed(IDC_PRINTER_LIST, printers);
     const DestinationList ports = EnumeratePorts();
-    // Without ports neither button is checked and both lists stay enabled,
-    // so that a printer can still be chosen.
-    if (ports.names.empty())
-        return;
     AddNames(GetDlgItem(hwnd, IDC_PORT_LIST), ports);
-    CheckRadioButton(hwnd, IDC_DIRECT_PORT, IDC_PRINTER_DRIVER, IDC_DIRECT_PORT);
-    OnRadioClicked(IDC_DIRECT_PORT);
+    SayWhyNotListed(IDC_PORT_LIST, ports);
+    ShowMode(behaviour.OnInitDialog(!ports.names.empty()));
 }
 
 // A radio button's mnemonic (Alt held) acts as a click and then hands the
@@ -98,27 +98,60 @@ void CPortSettingDlg::OnInitDialog()
 void CPortSettingDlg::OnRadioClicked(int id)
 {
     const bool direct = id == IDC_DIRECT_PORT;
-    EnableWindow(GetDlgItem(hwnd, IDC_PORT_LIST), direct);
-    EnableWindow(GetDlgItem(hwnd, IDC_PRINTER_LIST), !direct);
+    ShowMode(direct ? behaviour.OnDirectPortClicked() : behaviour.OnPrinterDriverClicked());
     if (GetKeyState(VK_MENU) < 0)
-        PostMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, direct ? IDC_PORT_LIST : IDC_PRINTER_LIST)),
-                     TRUE);
+        PostMessageW(hwnd, WM_NEXTDLGCTL,
+                     reinterpret_cast<WPARAM>(GetDlgItem(hwnd, direct ? IDC_PORT_LIST : IDC_PRINTER_LIST)), TRUE);
 }
 
-// Nothing chosen in the list that counts: stay open, and say so without a
-// word, for those who cannot see that nothing is chosen.
+// Nothing taken: the dialog stays open, the box says why, then the list
+// takes the focus.
 void CPortSettingDlg::OnOkClicked()
 {
-    directToPort = IsDlgButtonChecked(hwnd, IDC_DIRECT_PORT) == BST_CHECKED ? 1 : 0;
-    const HWND list = GetDlgItem(hwnd, directToPort ? IDC_PORT_LIST : IDC_PRINTER_LIST);
-    const LRESULT chosen = SendMessageW(list, CB_GETCURSEL, 0, 0);
-    if (chosen == CB_ERR) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+    const auto outcome = behaviour.OnOkClicked(ChoiceIn(IDC_PORT_LIST), ChoiceIn(IDC_PRINTER_LIST));
+    directToPort = outcome.directToPort;
+    if (outcome.name) {
+        name = *outcome.name;
+        EndDialog(hwnd, IDOK);
         return;
     }
-    name = Narrow(ItemText(list, chosen));
-    EndDialog(hwnd, IDOK);
+    UserMessage::Show(hwnd, *outcome.message);
+    if (outcome.focus)
+        SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, *outcome.focus)), TRUE);
+}
+
+// A button is only ever checked here: checking one unchecks the other.
+void CPortSettingDlg::ShowMode(const PortSettingsBehaviour::ModeView& view)
+{
+    if (view.directPortChecked)
+        CheckRadioButton(hwnd, IDC_DIRECT_PORT, IDC_PRINTER_DRIVER, IDC_DIRECT_PORT);
+    if (view.printerDriverChecked)
+        CheckRadioButton(hwnd, IDC_DIRECT_PORT, IDC_PRINTER_DRIVER, IDC_PRINTER_DRIVER);
+    EnableWindow(GetDlgItem(hwnd, IDC_PORT_LIST), view.portListEnabled);
+    EnableWindow(GetDlgItem(hwnd, IDC_PRINTER_LIST), view.printerListEnabled);
+}
+
+PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(int listId) const
+{
+    const HWND list = GetDlgItem(hwnd, listId);
+    PortSettingsBehaviour::ListChoice choice;
+    const LRESULT chosen = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    if (chosen != CB_ERR)
+        choice.chosen = Narrow(ItemText(list, chosen));
+    choice.empty = SendMessageW(list, CB_GETCOUNT, 0, 0) <= 0;
+    return choice;
+}
+
+// Said with the list it concerns: a screen reader reads it as the list's
+// name, after the radio button's words.
+void CPortSettingDlg::SayWhyNotListed(int listId, const DestinationList& found)
+{
+    const std::optional<Wording> why = PortSettingsBehaviour::WhyNotListed(found);
+    if (!why)
+        return;
+    const int radioId = listId == IDC_PORT_LIST ? IDC_DIRECT_PORT : IDC_PRINTER_DRIVER;
+    SetAccessibleName(GetDlgItem(hwnd, listId),
+                      SpokenName(GetDlgItem(hwnd, radioId)) + L": " + Translated(*why));
 }
 
 // Each list is named after the radio button that captions it.

@@ -2,6 +2,8 @@
 // a printer. On IDOK, name and directToPort hold the choice.
 #pragma once
 
+#include "behaviour/PortSettingsBehaviour.h"
+
 #include <windows.h>
 
 #include <string>
@@ -19,11 +21,15 @@ public:
     std::string name;
     // Whether "Output directly to port :" was checked at OK: 1 or 0.
     int directToPort = 0;
+    PortSettingsBehaviour behaviour;
 
 private:
     void OnInitDialog();
     void OnRadioClicked(int id);
     void OnOkClicked();
+    void ShowMode(const PortSettingsBehaviour::ModeView& view);
+    PortSettingsBehaviour::ListChoice ChoiceIn(int listId) const;
+    void SayWhyNotListed(int listId, const DestinationList& found);
     void NameListsForScreenReaders();
 };
 

@@ -1,7 +1,6 @@
 #include "ui/win32/CTabIpSetting.h"
 
 #include "ui/win32/AccessibleName.h"
-#include "ui/win32/Catalog.h"
 #include "ui/win32/DialogProcOf.h"
 #include "ui/win32/HwndControls.h"
 #include "ui/win32/InMemoryTemplate.h"
@@ -10,21 +9,17 @@
 #include "ui/win32/UserMessage.h"
 
 #include "behaviour/OctetPaste.h"
-#include "output/FailureText.h"
-#include "output/win32/WideText.h"
 #include "protocol/NetworkSettings.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
 #include <commctrl.h>
 
-#include <string>
 
 namespace zel::win32 {
 
 namespace {
 
-constexpr char kContext[] = "CTabIpSetting";
 constexpr UINT_PTR kPasteSubclassId = 1;
 
 std::wstring ClipboardText(HWND owner)
@@ -132,7 +127,7 @@ void CTabIpSetting::OnPaste(HWND field)
             SetDlgItemTextW(hwnd, outcome.firstFieldOfRow + static_cast<int>(i), FromView(outcome.rowTexts[i]).c_str());
         break;
     case PasteOutcome::Kind::Refuse:
-        UserMessage::Show(GetAncestor(hwnd, GA_ROOT), Translated(*outcome.message));
+        UserMessage::Show(GetAncestor(hwnd, GA_ROOT), {*outcome.message});
         SetFocus(field);
         break;
     }
@@ -140,16 +135,8 @@ void CTabIpSetting::OnPaste(HWND field)
 
 void CTabIpSetting::NameFieldsForScreenReaders()
 {
-    const Catalog& catalog = Catalog::ForUserLanguage();
-    const std::string rows[] = {Narrow(catalog.Translate(kContext, "IP address")),
-                                Narrow(catalog.Translate(kContext, "netmask")),
-                                Narrow(catalog.Translate(kContext, "GW address"))};
-    const std::string name = Narrow(catalog.Translate(kContext, "%1, octet %2"));
-    for (std::size_t i = 0; i < kOctetFieldCount; ++i) {
-        const std::string position = std::to_string(i % kOctetsPerAddress + 1);
-        const std::string filled = FillTemplate({name.c_str(), {rows[i / kOctetsPerAddress], position}});
-        SetAccessibleName(GetDlgItem(hwnd, IDC_IP_1 + static_cast<int>(i)), Widen(filled));
-    }
+    for (int id = IDC_IP_1; id < IDC_IP_1 + static_cast<int>(kOctetFieldCount); ++id)
+        SetAccessibleName(GetDlgItem(hwnd, id), Translated(IpSettingBehaviour::FieldName(id)));
 }
 
 // Selecting the whole text lets the next key replace it.

@@ -5,10 +5,10 @@
 #include "ui/win32/CPortSettingDlg.h"
 #include "ui/win32/DialogProcOf.h"
 #include "ui/win32/InMemoryTemplate.h"
-#include "ui/win32/SendOutcome.h"
 #include "ui/win32/TranslatedText.h"
 #include "ui/win32/UserMessage.h"
 
+#include "behaviour/SendOutcome.h"
 #include "output/CPrintOut.h"
 #include "output/win32/WideText.h"
 #include "res/DialogTemplates.h"
@@ -82,6 +82,7 @@ BOOL CZelIpSettingDlg::OnInitDialog()
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     AddAboutToSystemMenu();
     CreatePages();
+    CreateConfirmation();
     NameForScreenReaders();
     // The first tab inserted is selected, without TCN_SELCHANGE.
     OnTabSelChange();
@@ -243,8 +244,10 @@ void CZelIpSettingDlg::TabToNext(bool forward)
 
 void CZelIpSettingDlg::Carry(const Decision& decision)
 {
-    for (const Text& message : decision.messages)
-        UserMessage::Show(hwnd, Translated(message));
+    // It would speak of an earlier send.
+    ShowWindow(confirmation, SW_HIDE);
+    for (const Message& message : decision.messages)
+        UserMessage::Show(hwnd, message);
     if (decision.focus)
         FocusOn(*decision.focus);
     if (decision.frame)
@@ -259,7 +262,39 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
     const OutputDestination& destination = behaviour.destination;
     const SendResult sent = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
     SetCursor(before);
-    ShowSendOutcome(hwnd, sent);
+    const SendOutcome outcome = SendOutcome::Of(sent);
+    switch (outcome.show) {
+    case SendOutcome::Show::Box:
+        UserMessage::Show(hwnd, outcome.message);
+        break;
+    case SendOutcome::Show::Confirmation:
+        ShowConfirmation(Translated(outcome.message.text));
+        break;
+    }
+}
+
+// Under the pages, where nothing has to be dismissed; a live region, so
+// that a screen reader says it without the focus moving.
+void CZelIpSettingDlg::ShowConfirmation(const std::wstring& text)
+{
+    SetWindowTextW(confirmation, text.c_str());
+    ShowWindow(confirmation, SW_SHOWNA);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, confirmation, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// Between the tab control and the row of buttons, as wide as the tabs.
+void CZelIpSettingDlg::CreateConfirmation()
+{
+    RECT tab{};
+    RECT exit{};
+    GetWindowRect(GetDlgItem(hwnd, IDC_TAB), &tab);
+    GetWindowRect(GetDlgItem(hwnd, IDOK), &exit);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&tab), 2);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&exit), 2);
+    confirmation = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, tab.left, tab.bottom,
+                                   tab.right - tab.left, exit.top - tab.bottom, hwnd, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(confirmation, WM_SETFONT, SendMessageW(hwnd, WM_GETFONT, 0, 0), FALSE);
 }
 
 // Buttons through the dialog manager, so that the default button follows;

@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace zel::win32 {
 
 class CZelIpSettingDlg {
@@ -33,6 +35,7 @@ private:
     BOOL OnInitDialog();
     void AddAboutToSystemMenu();
     void CreatePages();
+    void CreateConfirmation();
     void NameForScreenReaders();
     bool OnSysCommand(WPARAM id);
     void OnCommand(int id, int code);
@@ -48,12 +51,15 @@ private:
 
     void Carry(const Decision& decision);
     void SendFrame(const CommandFrame& frame);
+    void ShowConfirmation(const std::wstring& text);
     void FocusOn(int id);
     HWND PageWindow(PageId page) const;
     HwndControls AllControls() const;
     int FocusId() const;
 
     HICON icon;
+    // That the last send went out; hidden until one did.
+    HWND confirmation = nullptr;
     bool ended = false;
     INT_PTR result = IDCANCEL;
 };

@@ -1,6 +1,7 @@
 // A text of the behaviour or of a template in the user's language.
 #pragma once
 
+#include "behaviour/Message.h"
 #include "behaviour/Text.h"
 
 #include <string>
@@ -8,5 +9,6 @@
 namespace zel::win32 {
 
 std::wstring Translated(const Text& text);
+std::wstring Translated(const Wording& wording);
 
 } // namespace zel::win32

@@ -1,5 +1,7 @@
 #include "ui/win32/UserMessage.h"
 
+#include "ui/win32/TranslatedText.h"
+
 namespace zel::win32 {
 
 namespace {
@@ -8,10 +10,12 @@ constexpr wchar_t kCaption[] = L"ZelIpSetting";
 
 } // namespace
 
-void UserMessage::Show(HWND owner, const std::wstring& text, Kind kind, const std::wstring& detail)
+void UserMessage::Show(HWND owner, const Message& message)
 {
+    const std::wstring text = Translated(message.text);
+    const std::wstring detail = Translated(message.detail);
     const std::wstring shown = detail.empty() ? text : text + L"\n\n" + detail;
-    const UINT icon = kind == Kind::Warning ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
+    const UINT icon = message.kind == Message::Kind::Warning ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
     MessageBoxW(owner, shown.c_str(), kCaption, MB_OK | icon);
 }
 

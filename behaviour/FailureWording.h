@@ -1,0 +1,22 @@
+// The sentences shared with zelctl (output/FailureText) as the window's
+// wordings: why a send failed with the window's hint on how to go on, what
+// a paused queue does with the job, why a list could not be read.
+#pragma once
+
+#include "behaviour/Wording.h"
+
+#include "output/DestinationLists.h"
+#include "output/SendResult.h"
+
+namespace zel {
+
+// Why the failed send of result failed, and what to do.
+Wording SendFailureWording(const SendResult& result);
+
+// That the paused queue (or class) of result holds the job until resumed.
+Wording PausedQueueWording(const SendResult& result);
+
+// Why list could not be read, in zelctl list's words.
+Wording ListFailureWording(const DestinationList& list);
+
+} // namespace zel

@@ -1,0 +1,25 @@
+#include "behaviour/SendOutcome.h"
+
+#include "behaviour/FailureWording.h"
+
+namespace zel {
+
+namespace {
+
+constexpr Text kFailled{"CZelIpSettingDlg", QT_TRANSLATE_NOOP("CZelIpSettingDlg", "failled")};
+// Names the destination, so that a user who chose among several hears
+// where it went.
+constexpr Text kSent{"SendOutcome", QT_TRANSLATE_NOOP("SendOutcome", "Sent to %1.")};
+
+} // namespace
+
+SendOutcome SendOutcome::Of(const SendResult& result)
+{
+    if (!result.Sent())
+        return {Show::Box, {kFailled, SendFailureWording(result)}};
+    if (result.queuePaused)
+        return {Show::Box, {PausedQueueWording(result), {}, Message::Kind::Information}};
+    return {Show::Confirmation, {{kSent, {Wording::Verbatim(result.destination)}}}};
+}
+
+} // namespace zel

@@ -1,0 +1,77 @@
+#include "tests/behaviour/Catalog.h"
+
+#include "behaviour/SendOutcome.h"
+
+#include <gtest/gtest.h>
+
+namespace zel::test {
+
+namespace {
+
+SendResult Failed(DestinationKind kind, const char* destination, SendStep step, SendCause cause)
+{
+    return {kind, destination, {.step = step, .cause = cause}};
+}
+
+SendResult Sent(DestinationKind kind, const char* destination, bool paused = false)
+{
+    return {kind, destination, {}, paused};
+}
+
+TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
+{
+    using Show = SendOutcome::Show;
+    using Kind = Message::Kind;
+    const struct {
+        const char* what;
+        SendResult result;
+        Show show;
+        Kind kind;
+        std::string text;
+        std::string detail;
+    } rows[] = {
+        {"port held by another program",
+         Failed(DestinationKind::Port, "/dev/ttyUSB0", SendStep::LockPort, SendCause::PortInUse), Show::Box,
+         Kind::Warning, "failled",
+         "The port /dev/ttyUSB0 is in use by another program. Close that program and try again."},
+        {"unknown queue, with the window's hint",
+         Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), Show::Box,
+         Kind::Warning, "failled", "There is no printer \"Zel\". Choose one of the printers that \"Setting...\" lists."},
+        {"paused queue", Sent(DestinationKind::PrinterQueue, "Zel", true), Show::Box, Kind::Information,
+         "The printer Zel is paused: it holds the job until it is resumed (cupsenable Zel).", ""},
+        {"sent to a port", Sent(DestinationKind::Port, "/dev/ttyUSB0"), Show::Confirmation, Kind::Warning,
+         "Sent to /dev/ttyUSB0.", ""},
+        {"sent to a queue", Sent(DestinationKind::PrinterQueue, "Zel"), Show::Confirmation, Kind::Warning,
+         "Sent to Zel.", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const SendOutcome outcome = SendOutcome::Of(row.result);
+        EXPECT_EQ(outcome.show, row.show);
+        EXPECT_EQ(outcome.message.kind, row.kind);
+        EXPECT_EQ(English(outcome.message.text), row.text);
+        EXPECT_EQ(English(outcome.message.detail), row.detail);
+    }
+}
+
+// The box's text, the shared sentence and the window's hint each in the
+// context translators know them by.
+TEST(SendOutcome, IsSaidInTheUsersLanguage)
+{
+    const Translations german{
+        {{"CZelIpSettingDlg", "failled"}, "Fehlgeschlagen"},
+        {{"FailureText", "There is no printer \"%1\"."}, "Es gibt keinen Drucker „%1“."},
+        {{"SendOutcomeText", "Choose one of the printers that \"Setting...\" lists."}, "Wählen Sie einen Drucker."},
+        {{"SendOutcome", "Sent to %1."}, "An %1 gesendet."},
+    };
+    const SendOutcome failed =
+        SendOutcome::Of(Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue));
+    EXPECT_EQ(Compose(failed.message.text, CatalogOf(german)), "Fehlgeschlagen");
+    EXPECT_EQ(Compose(failed.message.detail, CatalogOf(german)), "Es gibt keinen Drucker „Zel“. Wählen Sie einen Drucker.");
+    const SendOutcome sent = SendOutcome::Of(Sent(DestinationKind::Port, "COM1:"));
+    EXPECT_EQ(Compose(sent.message.text, CatalogOf(german)), "An COM1: gesendet.");
+}
+
+} // namespace
+
+} // namespace zel::test
