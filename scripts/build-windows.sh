@@ -3,11 +3,12 @@
 # (BUILD_WINDOWS_DIR overrides) with mingw-w64; the programs land in
 # build-windows/bin/. Installs the packages it needs: the cross compiler,
 # Wine to run the tests, GoogleTest's sources, Python to make the window's
-# texts from the .ts files, ImageMagick and icoutils to make the icon.
+# texts from the .ts files, ImageMagick and icoutils to make the icon, NSIS
+# for the installer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_WINDOWS_DIR:-$root/build-windows}
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 googletest python3 \
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 googletest python3 nsis \
     imagemagick icoutils
 # ccache where it is installed: the cross build compiles the same files again.
 launcher=()

@@ -1,5 +1,6 @@
 // The resources of the built programs, read back through the calls that
 // Windows itself reads them with.
+#include "BuiltPrograms.h"
 #include "output/win32/WideText.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +18,6 @@
 namespace zel::test {
 namespace {
 
-struct Program {
-    const wchar_t* file;
-    const wchar_t* description;
-};
-
-const Program programs[] = {
-    {L"ZelIpSetting.exe", L"ZelIpSetting"},
-    {L"zelctl.exe", L"ZelIpSetting command line"},
-};
-
-std::wstring PathOf(const Program& program)
-{
-    std::wstring path = Widen(ZEL_PROGRAMS_DIR) + L"\\" + program.file;
-    std::ranges::replace(path, L'/', L'\\');
-    return path;
-}
-
 std::wstring VersionString(const std::vector<BYTE>& block, const std::wstring& name)
 {
     void* value = nullptr;
@@ -46,9 +30,9 @@ std::wstring VersionString(const std::vector<BYTE>& block, const std::wstring& n
 
 TEST(ProgramResources, VersionBlock)
 {
-    for (const Program& program : programs) {
+    for (const BuiltProgram& program : builtPrograms) {
         SCOPED_TRACE(Narrow(program.file));
-        const std::wstring path = PathOf(program);
+        const std::wstring path = BuiltProgramPath(program).wstring();
         DWORD ignored = 0;
         const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
         ASSERT_GT(size, 0u) << "no version block, error " << GetLastError();
@@ -141,9 +125,9 @@ TEST(ProgramResources, IconOfThirteenImages)
         {16, 4}, {16, 8}, {16, 32}, {24, 4}, {24, 8}, {24, 32}, {32, 4},
         {32, 8}, {32, 32}, {48, 4}, {48, 8}, {48, 32}, {256, 32},
     };
-    for (const Program& program : programs) {
+    for (const BuiltProgram& program : builtPrograms) {
         SCOPED_TRACE(Narrow(program.file));
-        HMODULE module = LoadLibraryExW(PathOf(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        HMODULE module = LoadLibraryExW(BuiltProgramPath(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         ASSERT_NE(module, nullptr);
         const auto [group, groupSize] = ResourceOf(module, MAKEINTRESOURCEW(ZEL_IDR_MAINFRAME), RT_GROUP_ICON);
         ASSERT_NE(group, nullptr) << "no icon " << ZEL_IDR_MAINFRAME;
@@ -174,9 +158,9 @@ TEST(ProgramResources, IconOfThirteenImages)
 
 TEST(ProgramResources, ManifestAsWindowsReadsIt)
 {
-    for (const Program& program : programs) {
+    for (const BuiltProgram& program : builtPrograms) {
         SCOPED_TRACE(Narrow(program.file));
-        const std::wstring path = PathOf(program);
+        const std::wstring path = BuiltProgramPath(program).wstring();
         ACTCTXW request{};
         request.cbSize = sizeof request;
         request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
