@@ -4,9 +4,9 @@
 #include "ui/DialogControls.h"
 #include "ui/MessageBox.h"
 #include "ui/SortedComboBox.h"
-#include "ui/SpokenName.h"
 #include "ui/TranslatedText.h"
 
+#include "behaviour/SpokenName.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
@@ -36,14 +36,9 @@ void AddNames(SortedComboBox& list, const DestinationList& found)
         list.AddString(QString::fromStdString(name));
 }
 
-// The colon only ties the button to its list on screen; a screen reader
-// need not say it, nor the mnemonic marker.
 QString NameOfList(const QRadioButton& radio)
 {
-    QString text = zel::SpokenName(radio.text());
-    if (text.endsWith(" :"))
-        text.chop(2);
-    return text;
+    return QString::fromStdString(zel::SpokenCaption(radio.text().toStdString()));
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 #include "ui/DigitLineEdit.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SortedComboBox.h"
-#include "ui/SpokenName.h"
 #include "ui/TabControl.h"
+
+#include "behaviour/SpokenName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +113,7 @@ void NameWithoutMnemonic(QWidget& widget, const ControlTemplate& control)
 {
     const QString shown = Text(control.text);
     if (control.kind != ControlKind::Icon && shown.contains(u'&'))
-        widget.setAccessibleName(SpokenName(shown));
+        widget.setAccessibleName(QString::fromStdString(SpokenName(shown.toStdString())));
 }
 
 // A caption of one control is its buddy; of several, each keeps its name.

@@ -1,7 +1,12 @@
-// accessible-names.exe CAPTION: for the top-level window with that caption
-// (UTF-8), one line per control inside it, its pages' controls included:
-// the control id, the name MSAA gives it (OBJID_CLIENT) and the control's
-// own text, apart by tabs, in UTF-8, each line break written as \n. Wine's
+// accessible-names.exe CAPTION [FACE POINTS PAGEFACE PAGEPOINTS]: for the
+// top-level window with that caption (UTF-8), one line per control inside
+// it, its pages' controls included: the control id, the name MSAA gives it
+// (OBJID_CLIENT), the control's own text and, given the window's font and
+// its pages', how many pixels
+// that text reaches past the control drawn in it (0 when it fits; static
+// texts and check and radio boxes; Wine's font handles do not cross
+// processes, so the font is made here as the dialog manager makes it),
+// apart by tabs, in UTF-8, each line break written as \n. Wine's
 // MSAA names a static text after its first line alone; the text shows the
 // rest. Exit 1 when no such window exists. Run in the Wine session of the
 // window under test (tests/wine), it reads what a screen reader reads.
@@ -10,6 +15,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -45,15 +51,76 @@ std::wstring OnOneLine(const std::wstring& name)
     return line;
 }
 
-BOOL CALLBACK PrintControl(HWND control, LPARAM /*unused*/)
+// The text as the control draws it, measured in its font: a static text
+// wraps at its width unless told not to, a check or radio box's text
+// stands right of the box on one line.
+int Overflow(HWND control, const std::wstring& text, const wchar_t* face, int points)
 {
+    wchar_t windowClass[16] = {};
+    GetClassNameW(control, windowClass, 16);
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const LONG_PTR type = style & 0x0F;
+    const bool label = lstrcmpiW(windowClass, L"STATIC") == 0 && type != SS_ICON;
+    const bool box = lstrcmpiW(windowClass, L"BUTTON") == 0 &&
+                     (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON);
+    if ((!label && !box) || text.empty())
+        return 0;
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC dc = GetDC(control);
+    const HFONT font = CreateFontW(-MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_DONTCARE, FALSE,
+                                   FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, FF_DONTCARE, face);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    UINT format = DT_CALCRECT;
+    if (box) {
+        client.right -= GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2;
+        format |= DT_SINGLELINE;
+    } else {
+        format |= (type == SS_LEFTNOWORDWRAP ? 0u : static_cast<UINT>(DT_WORDBREAK)) |
+                  ((style & SS_NOPREFIX) ? static_cast<UINT>(DT_NOPREFIX) : 0u);
+    }
+    RECT needed{0, 0, client.right, 0};
+    DrawTextW(dc, text.c_str(), -1, &needed, format);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    DeleteObject(font);
+    const long wider = needed.right - client.right;
+    // A line cut short by less than half its height (its leading and
+    // descent) still reads.
+    const long taller = box || needed.bottom - client.bottom < metrics.tmHeight / 2 ? 0 : needed.bottom - client.bottom;
+    return static_cast<int>(std::max({0L, wider, taller}));
+}
+
+struct Font {
+    const wchar_t* face;
+    int points;
+};
+
+// The fonts the window's own controls and its pages' are drawn in: none
+// for names alone.
+struct Fonts {
+    HWND window;
+    Font own;
+    Font pages;
+};
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM fontsParameter)
+{
+    const Fonts& fonts = *reinterpret_cast<const Fonts*>(fontsParameter);
+    const Font& font = GetParent(control) == fonts.window ? fonts.own : fonts.pages;
     // Page dialogs are listed through their controls.
     if (GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)
         return TRUE;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    std::printf("%d\t%s\t%s\n", GetDlgCtrlID(control), zel::Narrow(OnOneLine(NameOf(control))).c_str(),
+    std::printf("%d\t%s\t%s", GetDlgCtrlID(control), zel::Narrow(OnOneLine(NameOf(control))).c_str(),
                 zel::Narrow(OnOneLine(text)).c_str());
+    if (font.face)
+        std::printf("\t%d", Overflow(control, text, font.face, font.points));
+    std::printf("\n");
     return TRUE;
 }
 
@@ -61,13 +128,15 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM /*unused*/)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 6)
         return 2;
     CoInitialize(nullptr);
     const HWND window = FindWindowW(nullptr, argv[1]);
     if (!window)
         return 1;
-    EnumChildWindows(window, PrintControl, 0);
+    const Fonts fonts = argc == 6 ? Fonts{window, {argv[2], _wtoi(argv[3])}, {argv[4], _wtoi(argv[5])}}
+                                  : Fonts{window, {nullptr, 0}, {nullptr, 0}};
+    EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(&fonts));
     CoUninitialize();
     return 0;
 }

@@ -9,10 +9,12 @@
 #include "tests/wine/WineSession.h"
 
 #include "protocol/CommandFrames.h"
+#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -34,14 +36,18 @@ constexpr int kMessageBoxText = 0xFFFF;
 constexpr int kConfirmation = 0;
 
 // A language the window is run in: the locale Wine reads the user's
-// language from, and the .ts file its texts come from (none for English).
+// language from, the .ts file its texts come from (none for English) and
+// the face its windows are drawn in (none for the templates' own).
 struct Language {
     const char* locale;
     const char* translations;
+    const char* face = nullptr;
 };
 
 constexpr Language kEnglish{"en_US.UTF-8", nullptr};
-constexpr Language kTranslated[] = {{"ja_JP.UTF-8", "zelipsetting_ja.ts"}, {"de_DE.UTF-8", "zelipsetting_de.ts"}};
+// Wine has no MS UI Gothic: Japanese windows take the proportional IPA font.
+constexpr Language kTranslated[] = {{"ja_JP.UTF-8", "zelipsetting_ja.ts", "IPAPGothic"},
+                                    {"de_DE.UTF-8", "zelipsetting_de.ts"}};
 
 // The translation of source in the .ts file, or source for English.
 std::string InLanguage(const Language& language, const std::string& source)
@@ -144,6 +150,8 @@ protected:
     // made once into the build tree, so that the machine's stay as they are.
     static void MakeLocales()
     {
+        // localedef makes the locale's folder, not the folders above it.
+        std::filesystem::create_directories(ZEL_LOCALES_DIR);
         for (const Language& language : kTranslated) {
             const std::string locale = language.locale;
             const std::string folder = std::string(ZEL_LOCALES_DIR) + "/" + locale;
@@ -158,9 +166,38 @@ protected:
     void Open(const Language& language = kEnglish)
     {
         current = language;
-        session->Start("LANG=" + std::string(language.locale) + " LC_ALL=" + language.locale + " LOCPATH=" +
-                       ZEL_LOCALES_DIR + " wine " + WindowsProgram(kWindow));
+        session->Start(InCurrentLanguage() + " wine " + WindowsProgram(kWindow));
         main = display->WaitForWindow(Tr("Setting for ZEL-Series Printer"));
+    }
+
+    // The environment of a program run in the window's language.
+    std::string InCurrentLanguage() const
+    {
+        return "LANG=" + std::string(current.locale) + " LC_ALL=" + current.locale + " LOCPATH=" + ZEL_LOCALES_DIR;
+    }
+
+    // The texts of the window titled title that reach past their controls,
+    // drawn in its template's font and its pages' in theirs, each with by
+    // how many pixels.
+    std::vector<std::string> Clipped(const std::string& title, const DialogTemplate& dialog,
+                                     const DialogTemplate& page)
+    {
+        const std::string printed = session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " +
+                                                 Quoted(title) + " " + FontArguments(dialog) + " " +
+                                                 FontArguments(page));
+        const auto texts = ParseNames(printed, 2);
+        const auto overflows = ParseNames(printed, 3);
+        std::vector<std::string> clipped;
+        for (auto text = texts.begin(), overflow = overflows.begin(); overflow != overflows.end(); ++text, ++overflow) {
+            if (overflow->second != "0")
+                clipped.push_back(text->second + " by " + overflow->second + " px");
+        }
+        return clipped;
+    }
+
+    std::string FontArguments(const DialogTemplate& dialog) const
+    {
+        return Quoted(current.face ? current.face : dialog.fontFamily) + " " + std::to_string(dialog.pointSize);
     }
 
     // Escape ends the program.
@@ -328,6 +365,29 @@ TEST_F(WineWindow, TranslatedWindowsDoTheirTasks)
         EXPECT_EQ(ReadAndCloseBox(), OnOneLine(Tr(checkDisplay)));
         const CommandFrame frame = BuildFrame(DisplayContent());
         EXPECT_EQ(port->WaitForSent(frame.size()), frame);
+        Close();
+    }
+}
+
+TEST_F(WineWindow, EveryTextFitsItsControlInEachLanguage)
+{
+    // Both pages are measured in one font.
+    ASSERT_EQ(std::string(TabIpTemplate().fontFamily), TabSoundTemplate().fontFamily);
+    ASSERT_EQ(TabIpTemplate().pointSize, TabSoundTemplate().pointSize);
+    std::vector<Language> languages{kEnglish};
+    languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.locale);
+        Open(language);
+        // The hidden page's controls are measured too.
+        EXPECT_EQ(Clipped(Tr("Setting for ZEL-Series Printer"), MainTemplate(), TabIpTemplate()),
+                  std::vector<std::string>{});
+        display->Keys(main, {"Tab", "Return"});
+        const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+        EXPECT_EQ(Clipped(Tr("Port settings"), PortSettingsTemplate(), PortSettingsTemplate()),
+                  std::vector<std::string>{});
+        display->Keys(dialog, {"Escape"});
+        display->WaitUntilClosed(dialog, Tr("Port settings"));
         Close();
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/win32/TranslatedText.h"
 #include "ui/win32/UserMessage.h"
 
+#include "behaviour/SpokenName.h"
 #include "output/DestinationLists.h"
 #include "output/win32/WideText.h"
 #include "res/DialogTemplates.h"
@@ -31,19 +32,12 @@ std::wstring ItemText(HWND list, WPARAM index)
     return text;
 }
 
-// The radio button's text as a screen reader should say it: without the
-// mnemonic marker ("&" or a Japanese "(&D)") and the colon that ties it to
-// its list on screen.
+// The radio button's text as a screen reader should say it.
 std::wstring SpokenName(HWND radio)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(radio)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(radio, text.data(), static_cast<int>(text.size()))));
-    if (const auto open = text.find(L"(&"); open != std::wstring::npos && text.find(L')', open) == open + 3)
-        text.erase(open, 4);
-    std::erase(text, L'&');
-    if (text.ends_with(L" :"))
-        text.resize(text.size() - 2);
-    return text;
+    return Widen(SpokenCaption(Narrow(text)));
 }
 
 } // namespace
