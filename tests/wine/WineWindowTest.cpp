@@ -41,13 +41,19 @@ constexpr int kConfirmation = 0;
 struct Language {
     const char* locale;
     const char* translations;
+    // The keys, after Alt, of "Use DHCP" and of Port settings' two lists;
+    // none for a key the test's X server cannot type (its keymap is US:
+    // German's Alt+Ü is left to the Linux window's tests).
+    const char* dhcpKey;
+    const char* portKey;
+    const char* printerKey;
     const char* face = nullptr;
 };
 
-constexpr Language kEnglish{"en_US.UTF-8", nullptr};
+constexpr Language kEnglish{"en_US.UTF-8", nullptr, "u", "d", "p"};
 // Wine has no MS UI Gothic: Japanese windows take the proportional IPA font.
-constexpr Language kTranslated[] = {{"ja_JP.UTF-8", "zelipsetting_ja.ts", "IPAPGothic"},
-                                    {"de_DE.UTF-8", "zelipsetting_de.ts"}};
+constexpr Language kTranslated[] = {{"ja_JP.UTF-8", "zelipsetting_ja.ts", "u", "d", "p", "IPAPGothic"},
+                                    {"de_DE.UTF-8", "zelipsetting_de.ts", "d", "d", nullptr}};
 
 // The translation of source in the .ts file, or source for English.
 std::string InLanguage(const Language& language, const std::string& source)
@@ -254,7 +260,7 @@ std::unique_ptr<WineSession> WineWindow::session;
 // button that had it last.
 struct Task {
     const char* description;
-    std::function<void(VirtualDisplay&, const std::string& window)> keys;
+    std::function<void(VirtualDisplay&, const std::string& window, const Language&)> keys;
     FrameContent frame;
 };
 
@@ -262,16 +268,18 @@ const std::vector<Task>& PortTasks()
 {
     static const std::vector<Task> tasks{
         {"static address: typed on, full stops to the next field, F6 out, Tab to Set",
-         [](VirtualDisplay& d, const std::string& w) {
+         [](VirtualDisplay& d, const std::string& w, const Language&) {
              d.Keys(w, {"F6"});
              d.Type(w, "1921680.10.2552552550.10.0.0.1");
              d.Keys(w, {"F6", "Tab", "Return"});
          },
          StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 10, 0, 0, 1})},
         {"DHCP: Alt+U from the push button, Set again",
-         [](VirtualDisplay& d, const std::string& w) { d.Keys(w, {"alt+u", "F6", "Return"}); },
+         [](VirtualDisplay& d, const std::string& w, const Language& l) {
+             d.Keys(w, {std::string("alt+") + l.dhcpKey, "F6", "Return"});
+         },
          DhcpContent()},
-        {"Display: Tab to it, the notice closed first", [](VirtualDisplay& d, const std::string& w) {
+        {"Display: Tab to it, the notice closed first", [](VirtualDisplay& d, const std::string& w, const Language&) {
              d.Keys(w, {"Tab", "Return"});
              const std::string box = d.WaitForWindow(kBoxCaption);
              d.Keys(box, {"Return"});
@@ -279,39 +287,51 @@ const std::vector<Task>& PortTasks()
          },
          DisplayContent()},
         {"Sound page by Ctrl+Tab, Buzzer checked from the start, Set",
-         [](VirtualDisplay& d, const std::string& w) { d.Keys(w, {"shift+Tab", "ctrl+Tab", "Return"}); },
+         [](VirtualDisplay& d, const std::string& w, const Language&) {
+             d.Keys(w, {"shift+Tab", "ctrl+Tab", "Return"});
+         },
          OutputTypeContent(true)},
         {"Sound: F6 into the page, Down to Sound, F6 out, Set",
-         [](VirtualDisplay& d, const std::string& w) { d.Keys(w, {"F6", "Down", "F6", "Return"}); },
+         [](VirtualDisplay& d, const std::string& w, const Language&) { d.Keys(w, {"F6", "Down", "F6", "Return"}); },
          OutputTypeContent(false)},
     };
     return tasks;
 }
 
-TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExact)
+TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExactInEachLanguage)
 {
-    Open();
-    ChooseDestination({"Tab"}, "d", "Home"); // COM1: comes first
-    EXPECT_EQ(NameOf(NamesOf(Tr("Setting for ZEL-Series Printer")), IDC_OUTPUT_NAME), "COM1:");
-    for (const Task& task : PortTasks()) {
-        SCOPED_TRACE(task.description);
-        const CommandFrame frame = BuildFrame(task.frame);
-        task.keys(*display, main);
-        EXPECT_EQ(port->WaitForSent(frame.size()), frame);
-        // Said under the pages, without a box to dismiss.
-        EXPECT_EQ(NameOf(NamesOf(Tr("Setting for ZEL-Series Printer"), 2), kConfirmation), "Sent to COM1:.");
+    std::vector<Language> languages{kEnglish};
+    languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.locale);
+        Open(language);
+        const std::string caption = Tr("Setting for ZEL-Series Printer");
+        ChooseDestination({"Tab"}, language.portKey, "Home"); // COM1: comes first
+        EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), "COM1:");
+        std::string sent = Tr("Sent to %1.");
+        sent.replace(sent.find("%1"), 2, "COM1:");
+        for (const Task& task : PortTasks()) {
+            SCOPED_TRACE(task.description);
+            const CommandFrame frame = BuildFrame(task.frame);
+            task.keys(*display, main, language);
+            EXPECT_EQ(port->WaitForSent(frame.size()), frame);
+            // Said under the pages, without a box to dismiss.
+            EXPECT_EQ(NameOf(NamesOf(caption, 2), kConfirmation), sent);
+        }
+        if (language.printerKey) {
+            // The printer: back to the IP page; "Setting..." is before Set.
+            const int before = NewestJobId("Zel");
+            ChooseDestination({"ctrl+Tab", "shift+Tab"}, language.printerKey, "z"); // Zel, the only name with Z
+            EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), "Zel");
+            display->Keys(main, {"Tab", "Return"});
+            const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
+            ASSERT_TRUE(job.has_value());
+            EXPECT_EQ(job->title, "Firmware Data");
+            EXPECT_EQ(TakeCapture("zel.bin"), BuildFrame(DhcpContent()));
+        }
+        Close();
+        EXPECT_TRUE(port->ReadSent().empty());
     }
-    // The printer: back to the IP page; "Setting..." is before Set.
-    const int before = NewestJobId("Zel");
-    ChooseDestination({"ctrl+Tab", "shift+Tab"}, "p", "z"); // Zel, the only name with Z
-    EXPECT_EQ(NameOf(NamesOf(Tr("Setting for ZEL-Series Printer")), IDC_OUTPUT_NAME), "Zel");
-    display->Keys(main, {"Tab", "Return"});
-    const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(job->title, "Firmware Data");
-    EXPECT_EQ(TakeCapture("zel.bin"), BuildFrame(DhcpContent()));
-    Close();
-    EXPECT_TRUE(port->ReadSent().empty());
 }
 
 TEST_F(WineWindow, FailedSendSaysFailledWithItsCauseUnder)
