@@ -24,7 +24,11 @@ TEST(SpokenName, DropsTheMnemonicMarkerAndTheCaptionsColon)
         {"Tom && Jerry (&&)", "Tom & Jerry (&)", "Tom & Jerry (&)"},
         {"(x) ends &", "(x) ends &", "(x) ends &"},
         {"(&U", "(U", "(U"},
+        {"ZelIpSetting について(&A)...", "ZelIpSetting について...", "ZelIpSetting について..."},
+        {"Version Info ZelIpSetting(&A)...", "Version Info ZelIpSetting...", "Version Info ZelIpSetting..."},
+        {"閉じる（&C）", "閉じる", "閉じる"},
         {"Type :", "Type :", "Type"},
+        {"Exit", "Exit", "Exit"},
         {"", "", ""},
     };
     for (const Case& row : cases) {

@@ -3,7 +3,6 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DigitLineEdit.h"
 #include "ui/SortedComboBox.h"
-#include "ui/SpokenName.h"
 #include "ui/TabControl.h"
 
 #include "res/DialogTemplates.h"
@@ -180,28 +179,6 @@ TEST(DialogBuilder, TabOrderFollowsTemplateOrder)
         widget = widget->nextInFocusChain();
     } while (widget != first);
     EXPECT_EQ(chain, (QStringList{"IDOK", "IDCANCEL", "IDC_PORT_LIST", "IDC_PRINTER_LIST"}));
-}
-
-TEST(SpokenName, LeavesOutTheMnemonicMarkerOfEveryLanguage)
-{
-    struct Case {
-        const char* shown;
-        const char* spoken;
-    };
-    const Case cases[] = {
-        {"&Use DHCP", "Use DHCP"},
-        {"DHCP使用(&U)", "DHCP使用"},
-        {"ZelIpSetting について(&A)...", "ZelIpSetting について..."},
-        {"Version Info ZelIpSetting(&A)...", "Version Info ZelIpSetting..."},
-        {"閉じる（&C）", "閉じる"},
-        {"Fish && Chips", "Fish & Chips"},
-        {"(&&) kept", "(&) kept"},
-        {"Exit", "Exit"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        EXPECT_EQ(SpokenName(QString::fromUtf8(c.shown)), QString::fromUtf8(c.spoken));
-    }
 }
 
 TEST(SortedComboBox, SortsWhateverTheOrderAndSelectsNothing)
