@@ -2,6 +2,9 @@
 
 #include "behaviour/SendOutcome.h"
 
+#include "output/FailureText.h"
+#include "output/SystemAdvice.h"
+
 #include <gtest/gtest.h>
 
 namespace zel::test {
@@ -37,8 +40,9 @@ TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
         {"unknown queue, with the window's hint",
          Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), Show::Box,
          Kind::Warning, "failled", "There is no printer \"Zel\". Choose one of the printers that \"Setting...\" lists."},
+        // The platform's own words for it, each checked with the platform's advice.
         {"paused queue", Sent(DestinationKind::PrinterQueue, "Zel", true), Show::Box, Kind::Information,
-         "The printer Zel is paused: it holds the job until it is resumed (cupsenable Zel).", ""},
+         FillTemplate({PausedQueueText(), {"Zel"}}), ""},
         {"sent to a port", Sent(DestinationKind::Port, "/dev/ttyUSB0"), Show::Confirmation, Kind::Warning,
          "Sent to /dev/ttyUSB0.", ""},
         {"sent to a queue", Sent(DestinationKind::PrinterQueue, "Zel"), Show::Confirmation, Kind::Warning,
