@@ -19,6 +19,22 @@
         <source>There is no printer to choose. Choose &quot;Output directly to port&quot; and the printer&apos;s port, or Cancel.</source>
         <translation>Es gibt keinen Drucker zur Auswahl. Wählen Sie „Direkt an Anschluss“ und den Anschluss des Druckers, oder Abbrechen.</translation>
     </message>
+    <message>
+        <source>Keys of this window:
+Alt+D: the list of ports; Alt+P: the list of printers.
+In a list, Down, Up, Home and End choose; Alt+Down opens it.
+Tab, Shift+Tab: the buttons OK and Cancel, and the list.
+Enter: OK. Escape: Cancel.</source>
+        <translation>Tasten dieses Fensters:
+Alt+D: die Liste der Anschlüsse; Alt+Ü: die Liste der Drucker.
+In einer Liste wählen Pfeil nach unten, Pfeil nach oben, Pos1 und Ende; Alt+Pfeil nach unten öffnet sie.
+Tab, Umschalt+Tab: die Schaltflächen OK und Abbrechen und die Liste.
+Eingabe: OK. Esc: Abbrechen.</translation>
+    </message>
+    <message>
+        <source>Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.</source>
+        <translation>Alt+D: die Liste der Anschlüsse. Alt+Ü: die Liste der Drucker. F1 zeigt alle Tasten.</translation>
+    </message>
 </context>
 <context>
     <name>CTabIpSetting</name>

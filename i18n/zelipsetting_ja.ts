@@ -19,6 +19,22 @@
         <source>There is no printer to choose. Choose &quot;Output directly to port&quot; and the printer&apos;s port, or Cancel.</source>
         <translation>選べるプリンターがありません。「ポートへ直接出力」とプリンターのポートを選ぶか、キャンセルしてください。</translation>
     </message>
+    <message>
+        <source>Keys of this window:
+Alt+D: the list of ports; Alt+P: the list of printers.
+In a list, Down, Up, Home and End choose; Alt+Down opens it.
+Tab, Shift+Tab: the buttons OK and Cancel, and the list.
+Enter: OK. Escape: Cancel.</source>
+        <translation>このウィンドウのキー:
+Alt+D: ポートの一覧、Alt+P: プリンターの一覧。
+一覧では、下矢印、上矢印、Home、End で選ぶ。Alt+下矢印で一覧を開く。
+Tab、Shift+Tab: 「OK」「キャンセル」のボタンと一覧。
+Enter: OK。Esc: キャンセル。</translation>
+    </message>
+    <message>
+        <source>Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.</source>
+        <translation>Alt+D キーでポートの一覧、Alt+P キーでプリンターの一覧に移ります。F1 キーですべてのキーの一覧を表示します。</translation>
+    </message>
 </context>
 <context>
     <name>CTabIpSetting</name>

@@ -1,7 +1,10 @@
 #include "ui/AccessibleFactory.h"
 
+#include "ui/AccessibleApplication.h"
 #include "ui/AccessibleCaption.h"
 #include "ui/AccessibleComboBox.h"
+#include "ui/AccessibleMenu.h"
+#include "ui/AccessibleMenuItem.h"
 #include "ui/AccessibleNote.h"
 #include "ui/AccessibleTabBar.h"
 #include "ui/CaptionLabel.h"
@@ -9,6 +12,9 @@
 #include "ui/StatusNote.h"
 #include "ui/TabControl.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QTabBar>
 
 namespace zel {
@@ -24,6 +30,14 @@ QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* ob
         return new AccessibleCaption(caption);
     if (auto* note = qobject_cast<StatusNote*>(object))
         return new AccessibleNote(note);
+    if (object == qApp)
+        return new AccessibleApplication;
+    if (auto* menu = qobject_cast<QMenu*>(object))
+        return new AccessibleMenu(menu);
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        QMenu* menu = AccessibleMenuItem::MenuOf(action);
+        return menu ? new AccessibleMenuItem(menu, action) : nullptr;
+    }
     auto* bar = qobject_cast<QTabBar*>(object);
     if (bar && qobject_cast<TabControl*>(bar->parent()))
         return new AccessibleTabBar(bar);

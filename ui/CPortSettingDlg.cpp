@@ -2,6 +2,7 @@
 
 #include "ui/DialogBuilder.h"
 #include "ui/DialogControls.h"
+#include "ui/KeyList.h"
 #include "ui/MessageBox.h"
 #include "ui/SortedComboBox.h"
 #include "ui/TranslatedText.h"
@@ -23,6 +24,7 @@ using zel::Translated;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
+using zel::OfferKeyList;
 using zel::PortSettingsTemplate;
 using zel::SortedComboBox;
 
@@ -60,6 +62,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     , sources(std::move(sources))
 {
     NameControlsForScreenReaders();
+    AddKeyList();
     notListed->setObjectName("notListed");
     notListed->setWordWrap(true);
     notListed->hide();
@@ -167,9 +170,20 @@ PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox
     return choice;
 }
 
-// Each radio button captions the list beside it.
+void CPortSettingDlg::AddKeyList()
+{
+    OfferKeyList(*this, tr("Keys of this window:\n"
+                           "Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                           "In a list, Down, Up, Home and End choose; Alt+Down opens it.\n"
+                           "Tab, Shift+Tab: the buttons OK and Cancel, and the list.\n"
+                           "Enter: OK. Escape: Cancel."));
+}
+
+// Each radio button captions the list beside it. The description is heard
+// with the title: the radio buttons are no tab stops.
 void CPortSettingDlg::NameControlsForScreenReaders()
 {
+    setAccessibleDescription(tr("Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys."));
     controls.directPort->setAccessibleName(NameOfList(*controls.directPort));
     controls.printerDriver->setAccessibleName(NameOfList(*controls.printerDriver));
     controls.portList->SetCaption(controls.directPort);

@@ -61,6 +61,7 @@ private:
     static zel::PortSettingsBehaviour::ListChoice ChoiceIn(const zel::SortedComboBox& list);
 
     void NameControlsForScreenReaders();
+    void AddKeyList();
     // Says why a list could not be read: with the list, for a screen
     // reader, and under the buttons, where the dialog grows to hold it.
     void SayWhyNotListed(zel::SortedComboBox& list, zel::DestinationKind kind, const zel::DestinationList& found);

@@ -3,6 +3,8 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CPortSettingDlg.h"
 #include "ui/DialogBuilder.h"
+#include "ui/KeyList.h"
+#include "ui/KeyboardMenu.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramIcon.h"
 #include "ui/StatusNote.h"
@@ -31,6 +33,8 @@ using zel::DialogBuilder;
 using zel::DialogControls;
 using zel::KindOf;
 using zel::MainTemplate;
+using zel::OfferKeyList;
+using zel::StartOnFirstEntryIfOpenedByKeys;
 using zel::MessageBox;
 using zel::PageEntry;
 using zel::PageId;
@@ -121,8 +125,16 @@ void CZelIpSettingDlg::AddKeyboardWays()
     auto* pane = new QShortcut(this);
     pane->setKeys({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &CZelIpSettingDlg::OnHelp);
+    OfferKeyList(*this, tr("Keys of this window:\n"
+                           "Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.\n"
+                           "F6: into the page, and back to the buttons.\n"
+                           "Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.\n"
+                           "Alt+U: Use DHCP on the IPSetting page.\n"
+                           "In an address field, a full stop or the third digit moves on to the next field.\n"
+                           "Arrow keys: the other choice on the Sound page.\n"
+                           "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                           "Shift+F10: the menu with the version information.\n"
+                           "Escape: close the window."));
 
     // Where F6 and Ctrl+Tab lead back to out of a page.
     focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
@@ -144,22 +156,6 @@ void CZelIpSettingDlg::NameForScreenReaders()
 void CZelIpSettingDlg::PlaceStatusNote()
 {
     statusNote->setGeometry(DialogBuilder::ToPixels(font(), kStatusNoteArea));
-}
-
-void CZelIpSettingDlg::OnHelp()
-{
-    MessageBox::Show({MessageBox::Kind::Information,
-                      tr("Keys of this window:\n"
-                         "Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.\n"
-                         "F6: into the page, and back to the buttons.\n"
-                         "Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.\n"
-                         "Alt+U: Use DHCP on the IPSetting page.\n"
-                         "In an address field, a full stop or the third digit moves on to the next field.\n"
-                         "Arrow keys: the other choice on the Sound page.\n"
-                         "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
-                         "Shift+F10: the menu with the version information.\n"
-                         "Escape: close the window."),
-                      {}});
 }
 
 void CZelIpSettingDlg::SelectNextTab(bool forward)
@@ -203,13 +199,10 @@ void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)
     // Stands in for the window's system menu, which a Linux window manager
     // does not let a program extend.
     QMenu menu(this);
-    QAction* first = menu.addAction(tr("&Close"), this, &QDialog::reject);
+    menu.addAction(tr("&Close"), this, &QDialog::reject);
     menu.addSeparator();
     menu.addAction(tr("Version Info ZelIpSetting(&A)..."), this, [this] { OnSysCommand(IDM_ABOUTBOX); });
-    // Opened from the keyboard, the menu starts on its first entry, so that
-    // a screen reader hears it open.
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        connect(&menu, &QMenu::aboutToShow, &menu, [&menu, first] { menu.setActiveAction(first); });
+    StartOnFirstEntryIfOpenedByKeys(menu, *event);
     menu.exec(event->globalPos());
 }
 

@@ -84,8 +84,6 @@ private:
     void AddKeyboardWays();
     void NameForScreenReaders();
     void PlaceStatusNote();
-    // F1: the keys of the window, in a box that a screen reader reads whole.
-    void OnHelp();
     void SelectNextTab(bool forward);
     // F6 and Shift+F6: into the current page, or back out of it.
     void SwitchPane();

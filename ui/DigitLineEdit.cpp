@@ -1,5 +1,7 @@
 #include "ui/DigitLineEdit.h"
 
+#include "ui/KeyboardMenu.h"
+
 #include "protocol/NetworkSettings.h"
 
 #include <QAction>
@@ -85,6 +87,7 @@ void DigitLineEdit::contextMenuEvent(QContextMenuEvent* event)
         connect(paste, &QAction::triggered, this,
                 [this] { emit PasteRequested(QApplication::clipboard()->text()); });
     }
+    StartOnFirstEntryIfOpenedByKeys(*menu, *event);
     menu->popup(event->globalPos());
 }
 

@@ -12,10 +12,13 @@ beside its socket. After each key the window is read through AT-SPI, as a
 screen reader reads it: the focus, names, states, values. Every wait is for
 a state, with a generous bound; what never came is named.
 """
+import glob
 import os
+import re
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -198,12 +201,61 @@ def first_port():
     return ports[0] if ports else None
 
 
+# Where a sanitizer build of the program writes its report, one file per
+# process (see expect_clean_exit).
+SANITIZER_LOG = os.path.join(tempfile.mkdtemp(prefix="zel-a11y-"), "sanitizer")
+
+
 def start(port):
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), f"log_path={SANITIZER_LOG}"]))
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", ASAN_OPTIONS=asan)
     # The pseudo-terminal takes the place of the port for the program alone.
     command = ["unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
                'mount --bind "$1" "$2" && exec "$3"', "sh", port.path, port.device, PROGRAM]
     return subprocess.Popen(command, env=env)
+
+
+# Qt's AT-SPI bridge holds a copy of each key event until the registry has
+# answered for it, and never frees a copy whose window closed meanwhile or
+# that still waits when the program ends (QSpiApplicationAdaptor's
+# notifyKeyboardListenerCallback): a 88-byte QKeyEvent made in libQt6Gui,
+# with its text. Those leaks alone are forgiven; any other fails the test.
+QKEYEVENT_SIZE = 88
+DIRECT_LEAK = re.compile(r"Direct leak of (\d+) byte\(s\) in (\d+) object\(s\)")
+
+
+def leaks_of_ours(report):
+    """The leak reports in a LeakSanitizer report that are not the bridge's."""
+    ours = []
+    for block in re.split(r"\n\s*\n", report):
+        frames = re.findall(r"^\s*#\d+ .*$", block, re.M)
+        direct = DIRECT_LEAK.search(block)
+        if direct:
+            size, count = int(direct.group(1)), int(direct.group(2))
+            bridge = size == QKEYEVENT_SIZE * count and len(frames) > 1 and all(
+                "libQt6Gui.so" in frame for frame in frames[1:])
+        elif "Indirect leak of" in block:
+            bridge = len(frames) > 1 and "QArrayData::allocate" in frames[1]
+        else:
+            continue
+        if not bridge:
+            ours.append(block.strip())
+    return ours
+
+
+def expect_clean_exit(program):
+    """Waits for the program to end; fails unless it ended with 0, or with
+    nothing but the bridge's leaks in its sanitizer report."""
+    status = program.wait(timeout=WAIT_S)
+    report = "\n".join(open(path, errors="replace").read() for path in glob.glob(SANITIZER_LOG + ".*"))
+    if status == 0 and not report:
+        return
+    if "ERROR: LeakSanitizer" not in report or "ERROR: AddressSanitizer" in report:
+        raise TaskFailed(f"exit status {status}, expected 0" + (f"; the sanitizers said:\n{report}" if report else ""))
+    ours = leaks_of_ours(report)
+    if ours:
+        raise TaskFailed("leaks:\n" + "\n\n".join(ours))
+    print(f"(forgiven: {report.count('Direct leak of')} key event copies left by Qt's AT-SPI bridge)")
 
 
 # --- the tasks --------------------------------------------------------------
@@ -235,6 +287,15 @@ def answer_message(text_start):
 def choose_destination(mnemonic, list_name, item_key, item):
     keys("Return")
     expect_focus("push button", "OK")
+    if mnemonic == "alt+d":
+        # Port settings too says its ways in when it opens, and F1 lists them.
+        expect("what Port settings says when it opens", find("dialog", "Port settings").description,
+               "Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.")
+        keys("F1")
+        help_lines = answer_message("Keys of this window:")
+        if not any("Alt+P: the list of printers" in text and "Escape: Cancel." in text for text in help_lines):
+            raise TaskFailed(f"F1 in Port settings showed {help_lines}, not its list of keys")
+        expect_focus("push button", "OK")
     keys(mnemonic)
     combo = expect_focus("combo box", list_name)
     expect(f"caption of '{list_name}'", label_of(combo), list_name)
@@ -266,6 +327,16 @@ def run_tasks(port, queue):
     help_lines = answer_message("Keys of this window:")
     if not any("F6: into the page" in text and "Escape: close the window." in text for text in help_lines):
         raise TaskFailed(f"F1 showed {help_lines}, not the whole list of keys in one text")
+    expect_focus("push button", "Exit")
+
+    # The window's menu: a menu, its entries named without their mnemonic
+    # letters; Escape closes it and the focus is back where it was.
+    keys("shift+F10")
+    expect_focus("menu item", "Close")
+    menu = wait_for("the menu", lambda: find("popup menu", ""))
+    entries = [node.name for node in walk(menu) if node.getRoleName() == "menu item"]
+    expect("the entries of the menu", entries, ["Close", "Version Info ZelIpSetting..."])
+    keys("Escape")
     expect_focus("push button", "Exit")
 
     # Choose a port.
@@ -394,8 +465,7 @@ def main():
     try:
         wait_for(f"{APP_NAME} on the accessibility bus with its window", lambda: find("dialog", TITLE))
         run_tasks(port, queue)
-        status = program.wait(timeout=WAIT_S)
-        expect("exit status after Escape", status, 0)
+        expect_clean_exit(program)
     except (TaskFailed, subprocess.TimeoutExpired) as failure:
         print(f"FAILED {failure}")
         return 1

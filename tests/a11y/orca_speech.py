@@ -5,10 +5,11 @@ Usage (on a display with a window manager and a D-Bus session, see
 run-on-display.sh): orca_speech.py PROGRAM ZELCTL
 
 Starts from the window as a person who has not read the manual: the first
-announcement, then F1. Checks the facts that only Orca's speech shows (what
-it reads when the window opens, the list of keys read whole, the item
-chosen in a list, the page selected with Ctrl+Tab, the confirmation of a
-send, the name of the radio group); the frames are checked where they arrive, as in keyboard_tasks.py.
+announcement, then F1 and the window's menu. Checks the facts that only
+Orca's speech shows (what it reads when the window opens, the list of keys
+read whole, the menu's entries, the item chosen in a list, the page
+selected with Ctrl+Tab, the confirmation of a send, the name of the radio
+group); the frames are checked where they arrive, as in keyboard_tasks.py.
 Orca writes what it speaks to its debug file; speech-dispatcher gets the
 dummy module and a null sound device, as Orca hangs without one. Prints the
 transcript: each key, then what Orca said.
@@ -148,6 +149,10 @@ def run(orca, port, queue):
     t.entries.append(("The window opens", "(nothing)", first))
     t.step("Learning the keys", "F1", "Keys of this window", "Escape: close the window.")
     t.step("Learning the keys", "Return", "Exit")
+    # The menu's entries without their mnemonic letters.
+    t.step("Learning the keys", "shift+F10", "Close")
+    t.step("Learning the keys", "Down", "Version Info ZelIpSetting...")
+    t.step("Learning the keys", "Escape", "Exit")
 
     t.step("Choose a port", "Tab", "Setting...")
     t.step("Choose a port", "Return", "Port settings")
@@ -215,8 +220,7 @@ def main():
     program = tasks.start(port)
     try:
         run(orca, port, queue)
-        expect_status = program.wait(timeout=tasks.WAIT_S)
-        tasks.expect("exit status after Escape", expect_status, 0)
+        tasks.expect_clean_exit(program)
     except (TaskFailed, subprocess.TimeoutExpired) as failure:
         print(f"FAILED {failure}")
         return 1

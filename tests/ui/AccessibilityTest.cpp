@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 
 namespace zel::test {
@@ -111,6 +113,47 @@ TEST_F(AccessibilityTest, MainWindowAndPagesHaveRolesNamesAndCaptions)
     for (int id = IDC_IP_1; id <= IDC_GW_4; ++id)
         EXPECT_EQ(Accessible(OctetField(ip, id))->text(QAccessible::Description), "0 to 255") << id;
     EXPECT_EQ(Accessible(OctetField(ip, IDC_MASK_3))->text(QAccessible::Name), "netmask, octet 3");
+}
+
+// A screen reader finds an open menu under the program, and its entries
+// under the menu; opened from the keyboard, the menu starts on an entry
+// named without its mnemonic and shortcut, which is what it hears first.
+TEST_F(AccessibilityTest, MenuOpenedByKeysIsFoundUnderTheProgramAndStartsOnANamedEntry)
+{
+    const std::tuple<const char*, std::function<void()>, QString> openings[] = {
+        {"the window's menu", [] {}, "Close"},
+        {"an octet field's menu, after a digit",
+         [this] {
+             OctetField(Window().ipPage, IDC_IP_1)->setFocus();
+             main.Type("1");
+         },
+         "Undo"},
+    };
+    for (const auto& [what, prepare, entryName] : openings) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(main.Activate());
+        prepare();
+        const NextModal menu("QMenu", [&](QWidget& popup) {
+            QAccessibleInterface* list = Accessible(&popup);
+            QAccessibleInterface* program = Accessible(qApp);
+            EXPECT_EQ(list->role(), QAccessible::PopupMenu);
+            EXPECT_EQ(list->parent(), program);
+            EXPECT_EQ(program->child(program->indexOfChild(list)), list);
+            QAction* active = static_cast<QMenu&>(popup).activeAction();
+            ASSERT_NE(active, nullptr);
+            QAccessibleInterface* entry = Accessible(active);
+            EXPECT_EQ(entry->parent(), list);
+            EXPECT_EQ(list->child(list->indexOfChild(entry)), entry);
+            EXPECT_TRUE(entry->state().focused);
+            EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+            EXPECT_EQ(entry->text(QAccessible::Name), entryName);
+            popup.close();
+        });
+        main.Press(Qt::Key_F10, Qt::ShiftModifier);
+        // The window's menu has closed by now; a field's opens without
+        // waiting for itself.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu.Seen(); }));
+    }
 }
 
 TEST_F(AccessibilityTest, TabRowIsNamedAndOffersTheTabsAlone)

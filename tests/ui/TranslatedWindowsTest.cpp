@@ -184,6 +184,18 @@ QMap<QString, bool> AllWindowsFamilies()
     return families;
 }
 
+// What a screen reader names each entry of a menu.
+QStringList EntryNames(QWidget& menu)
+{
+    QStringList names;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->role() == QAccessible::MenuItem)
+            names << list->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
 bool MaySameAsEnglish(const QString& text)
 {
     // Full stops are no words.
@@ -293,6 +305,24 @@ TEST_F(TranslatedWindowsTest, NoSpokenNameHoldsAMnemonicMarker)
         }
     }
     EXPECT_GT(named, 30);
+
+    // The entries of the window's menu and of an octet field's menu; a
+    // shortcut shown after an entry is its accelerator, not its name.
+    QStringList entries;
+    OnNextModal("QMenu", [&] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); },
+                [&](QWidget& menu) {
+                    entries << EntryNames(menu);
+                    menu.close();
+                });
+    const std::unique_ptr<QMenu> fieldMenu(driver.window.findChild<QLineEdit*>("IDC_IP_1")->createStandardContextMenu());
+    entries << EntryNames(*fieldMenu);
+    EXPECT_GE(entries.size(), 4);
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        EXPECT_FALSE(entry.isEmpty());
+        EXPECT_FALSE(entry.contains(marker));
+        EXPECT_FALSE(entry.contains('\t'));
+    }
 }
 
 // A screen reader reads a dialog's loose labels only when they have three
