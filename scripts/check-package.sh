@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the Debian packages, installs them with apt-get as a user would,
 # uses the installed programs (never the build tree) and removes the
-# packages again, also when a check fails.
+# packages again, also when a check fails. PACKAGES_FROM names a folder
+# that holds the packages built already (scripts/package.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 start=$SECONDS
@@ -26,9 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-PACKAGE_DIR=$work bash "$root/scripts/package.sh"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$work"/zelipsetting_*.deb \
-    "$work"/zel-virtual-printer_*.deb
+built=${PACKAGES_FROM:-$work}
+[ -n "${PACKAGES_FROM:-}" ] || PACKAGE_DIR=$work bash "$root/scripts/package.sh"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$built"/zelipsetting_*.deb \
+    "$built"/zel-virtual-printer_*.deb
 
 passed=0
 check() {

@@ -5,9 +5,17 @@
 # AddressSanitizer and UBSan (RelWithDebInfo, in build-asan/; ASAN_BUILD_DIR
 # overrides), a short timed fuzzing run (FUZZ_SECONDS each target, see
 # scripts/fuzz.sh), then every test. The tests start and stop the private
-# cupsd they need themselves. CTest's summary is the last thing printed.
+# cupsd they need themselves.
+# --with-package (what CI runs): the Debian packages too, built while the
+# tests run and then installed, used and removed (scripts/check-package.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+with_package=false
+case ${1:-} in
+--with-package) with_package=true ;;
+"") ;;
+*) echo "Usage: $0 [--with-package]" >&2; exit 2 ;;
+esac
 "$root/scripts/install-deps.sh"
 "$root/scripts/shellcheck.sh"
 
@@ -36,5 +44,23 @@ cat "$windows_log"
 # Bounded for CI; scripts/fuzz.sh alone runs longer.
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} "$root/scripts/fuzz.sh"
 
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 120
+# The tests wait for windows, Wine and the print server more than they
+# compute: the packages are built meanwhile at the lowest priority, which
+# takes no time the tests need.
+if $with_package; then
+    packages=$(mktemp -d)
+    package_log=$packages/build.log
+    # A session of its own, so that a failed test run stops the whole build.
+    PACKAGE_DIR=$packages setsid nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
+    package_build=$!
+    trap 'kill -- -"$package_build" 2>/dev/null || true; rm -rf "$windows_log" "$packages"' EXIT
+fi
+
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 120)
+
+if $with_package; then
+    package_status=0
+    wait "$package_build" || package_status=$?
+    [ "$package_status" -eq 0 ] || { cat "$package_log"; echo "building the packages failed" >&2; exit "$package_status"; }
+    PACKAGES_FROM=$packages "$root/scripts/check-package.sh"
+fi

@@ -20,7 +20,7 @@ TEST(EnumeratePrinters, ListsTheQueuesAndClassesOfTheServerOnceEach)
     ASSERT_TRUE(list.ok()) << list.failure.platformText;
     // Braille is a class; Zel also has an instance, Zel/draft, which is no
     // queue of its own.
-    EXPECT_THAT(list.names, ElementsAre("Braille", "Failing", "Paused", "Rejecting", "Zel"));
+    EXPECT_THAT(list.names, ElementsAre("Braille", "Failing", "Own", "Paused", "Rejecting", "Zel"));
 }
 
 TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)

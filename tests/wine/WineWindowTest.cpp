@@ -320,14 +320,15 @@ TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExactInEachLanguage)
         }
         if (language.printerKey) {
             // The printer: back to the IP page; "Setting..." is before Set.
-            const int before = NewestJobId("Zel");
-            ChooseDestination({"ctrl+Tab", "shift+Tab"}, language.printerKey, "z"); // Zel, the only name with Z
-            EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), "Zel");
+            // Own: the queue of this test alone, the only name with O.
+            const int before = NewestJobId("Own");
+            ChooseDestination({"ctrl+Tab", "shift+Tab"}, language.printerKey, "o");
+            EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), "Own");
             display->Keys(main, {"Tab", "Return"});
-            const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
+            const std::optional<CupsJob> job = WaitForFinishedJob("Own", before);
             ASSERT_TRUE(job.has_value());
             EXPECT_EQ(job->title, "Firmware Data");
-            EXPECT_EQ(TakeCapture("zel.bin"), BuildFrame(DhcpContent()));
+            EXPECT_EQ(TakeCapture("own.bin"), BuildFrame(DhcpContent()));
         }
         Close();
         EXPECT_TRUE(port->ReadSent().empty());

@@ -79,11 +79,12 @@ TEST(ZelctlCups, DocumentTheServerNeverConfirmsIsNoSend)
     }();
     EXPECT_EQ(run.exitCode, kExitFailure);
     EXPECT_EQ(run.out, "");
-    const std::string job = "Zel-" + std::to_string(before + 1);
     EXPECT_NE(run.err.find("did not confirm"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(job), std::string::npos) << run.err;
-    // Printed or cancelled, but not left waiting.
-    EXPECT_TRUE(WaitForFinishedJob("Zel", before).has_value());
+    // Printed or cancelled, but not left waiting; and named. Job ids count
+    // the jobs of every queue, so it is read back, not foretold.
+    const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_NE(run.err.find("Zel-" + std::to_string(job->id)), std::string::npos) << run.err;
     TakeCapture("zel.bin");
 }
 

@@ -48,7 +48,7 @@ TEST(ZelctlList, ShowsPortsWithTheirDevicesThenPrinters)
     const ZelctlRun run = RunWith({"list"});
     EXPECT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_EQ(run.out, std::string(kPortLines) +
-                           "printer\tBraille\nprinter\tFailing\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n");
+                           "printer\tBraille\nprinter\tFailing\nprinter\tOwn\nprinter\tPaused\nprinter\tRejecting\nprinter\tZel\n");
     EXPECT_EQ(run.err, "");
 }
 
