@@ -22,13 +22,6 @@ QMenu* AccessibleMenuItem::MenuOf(QAction* action)
     return nullptr;
 }
 
-void* AccessibleMenuItem::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
-}
-
 bool AccessibleMenuItem::isValid() const
 {
     return menu && action;
@@ -39,36 +32,9 @@ QObject* AccessibleMenuItem::object() const
     return action;
 }
 
-QWindow* AccessibleMenuItem::window() const
-{
-    QAccessibleInterface* list = parent();
-    return list ? list->window() : nullptr;
-}
-
 QAccessibleInterface* AccessibleMenuItem::parent() const
 {
     return QAccessible::queryAccessibleInterface(menu.data());
-}
-
-// The menus here have no submenus.
-QAccessibleInterface* AccessibleMenuItem::child(int /*index*/) const
-{
-    return nullptr;
-}
-
-int AccessibleMenuItem::childCount() const
-{
-    return 0;
-}
-
-int AccessibleMenuItem::indexOfChild(const QAccessibleInterface* /*child*/) const
-{
-    return -1;
-}
-
-QAccessibleInterface* AccessibleMenuItem::childAt(int /*x*/, int /*y*/) const
-{
-    return nullptr;
 }
 
 // A shortcut shown after a tab ("&Undo\tCtrl+Z") is the entry's
@@ -87,8 +53,6 @@ QString AccessibleMenuItem::text(QAccessible::Text t) const
         return {};
     }
 }
-
-void AccessibleMenuItem::setText(QAccessible::Text /*t*/, const QString& /*text*/) {}
 
 QAccessible::Role AccessibleMenuItem::role() const
 {
@@ -130,11 +94,6 @@ void AccessibleMenuItem::doAction(const QString& actionName)
 {
     if (isValid() && action->isEnabled() && actionName == pressAction())
         action->trigger();
-}
-
-QStringList AccessibleMenuItem::keyBindingsForAction(const QString& /*actionName*/) const
-{
-    return {};
 }
 
 } // namespace zel

@@ -11,13 +11,6 @@ AccessibleTab::AccessibleTab(QTabBar* bar, int index)
 {
 }
 
-void* AccessibleTab::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
-}
-
 bool AccessibleTab::isValid() const
 {
     return bar && index < bar->count();
@@ -29,35 +22,9 @@ QObject* AccessibleTab::object() const
     return nullptr;
 }
 
-QWindow* AccessibleTab::window() const
-{
-    QAccessibleInterface* row = parent();
-    return row ? row->window() : nullptr;
-}
-
 QAccessibleInterface* AccessibleTab::parent() const
 {
     return QAccessible::queryAccessibleInterface(bar.data());
-}
-
-QAccessibleInterface* AccessibleTab::child(int /*index*/) const
-{
-    return nullptr;
-}
-
-int AccessibleTab::childCount() const
-{
-    return 0;
-}
-
-int AccessibleTab::indexOfChild(const QAccessibleInterface* /*child*/) const
-{
-    return -1;
-}
-
-QAccessibleInterface* AccessibleTab::childAt(int /*x*/, int /*y*/) const
-{
-    return nullptr;
 }
 
 QString AccessibleTab::text(QAccessible::Text t) const
@@ -66,8 +33,6 @@ QString AccessibleTab::text(QAccessible::Text t) const
         return {};
     return bar->tabText(index);
 }
-
-void AccessibleTab::setText(QAccessible::Text /*t*/, const QString& /*text*/) {}
 
 QAccessible::Role AccessibleTab::role() const
 {
@@ -107,11 +72,6 @@ void AccessibleTab::doAction(const QString& actionName)
 {
     if (isValid() && actionName == pressAction())
         bar->setCurrentIndex(index);
-}
-
-QStringList AccessibleTab::keyBindingsForAction(const QString& /*actionName*/) const
-{
-    return {};
 }
 
 bool AccessibleTab::IsCurrent() const
