@@ -50,9 +50,13 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-10} "$root/scripts/fuzz.sh"
 if $with_package; then
     packages=$(mktemp -d)
     package_log=$packages/build.log
-    # A session of its own, so that a failed test run stops the whole build.
-    PACKAGE_DIR=$packages setsid nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
+    # A process group of its own, so that a failed test run stops the whole
+    # build; not a session of its own, where the scheduler would give it as
+    # much time as the tests (autogroups), whatever its niceness.
+    set -m
+    PACKAGE_DIR=$packages nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
     package_build=$!
+    set +m
     trap 'kill -- -"$package_build" 2>/dev/null || true; rm -rf "$windows_log" "$packages"' EXIT
 fi
 
