@@ -6,8 +6,8 @@
 # overrides), a short timed fuzzing run (FUZZ_SECONDS each target, see
 # scripts/fuzz.sh), then every test. The tests start and stop the private
 # cupsd they need themselves.
-# --with-package (what CI runs): the Debian packages too, built while the
-# tests run and then installed, used and removed (scripts/check-package.sh).
+# --with-package (what CI runs): the Debian packages too, built alongside
+# and then installed, used and removed (scripts/check-package.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 with_package=false
@@ -25,9 +25,30 @@ esac
 windows=$root/build-windows
 BUILD_WINDOWS_DIR=$windows "$root/scripts/build-windows.sh"
 windows_log=$(mktemp)
+windows_tests=
+packages=
+package_build=
+trap '[ -z "$windows_tests" ] || kill "$windows_tests" 2>/dev/null || true; [ -z "$package_build" ] || kill -- -"$package_build" 2>/dev/null || true
+      rm -rf "$windows_log" "$packages"' EXIT
+
+# The packages are built from here on at the lowest priority, in the time
+# the builds and the tests leave idle (the tests wait for Wine, windows and
+# the print server more than they compute); after the Windows build, whose
+# packages apt installs, so that no two apt runs meet. A process group of
+# their own, so that a failure stops the whole build; not a session of
+# their own, where the scheduler would give them as much time as the rest
+# (autogroups), whatever their niceness.
+if $with_package; then
+    packages=$(mktemp -d)
+    package_log=$packages/build.log
+    set -m
+    PACKAGE_DIR=$packages nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
+    package_build=$!
+    set +m
+fi
+
 (cd "$windows" && ctest --output-on-failure -j"$(nproc)" --timeout 300) >"$windows_log" 2>&1 &
 windows_tests=$!
-trap 'kill "$windows_tests" 2>/dev/null || true; rm -f "$windows_log"' EXIT
 
 # Set before the build as well: test discovery runs the test programs.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
@@ -43,22 +64,6 @@ cat "$windows_log"
 
 # Bounded for CI; scripts/fuzz.sh alone runs longer.
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} "$root/scripts/fuzz.sh"
-
-# The tests wait for windows, Wine and the print server more than they
-# compute: the packages are built meanwhile at the lowest priority, which
-# takes no time the tests need.
-if $with_package; then
-    packages=$(mktemp -d)
-    package_log=$packages/build.log
-    # A process group of its own, so that a failed test run stops the whole
-    # build; not a session of its own, where the scheduler would give it as
-    # much time as the tests (autogroups), whatever its niceness.
-    set -m
-    PACKAGE_DIR=$packages nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
-    package_build=$!
-    set +m
-    trap 'kill -- -"$package_build" 2>/dev/null || true; rm -rf "$windows_log" "$packages"' EXIT
-fi
 
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 120)
 
