@@ -1,5 +1,6 @@
 #include "ui/CZelIpSettingApp.h"
 
+#include "ui/AccessibleFactory.h"
 #include "ui/CZelIpSettingDlg.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Translations.h"
@@ -12,6 +13,9 @@ using zel::Translations;
 CZelIpSettingApp::CZelIpSettingApp(int& argc, char** argv)
     : application(argc, argv)
 {
+    // Before a screen reader first asks for the program's object, which
+    // is then kept: the open menus are among its children.
+    zel::InstallAccessibleFactory();
 }
 
 bool CZelIpSettingApp::InitInstance()

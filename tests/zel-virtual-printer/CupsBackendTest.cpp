@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "tests/fixtures/SampleFrames.h"
 #include "tests/fixtures/TemporaryFolder.h"
 #include "protocol/CommandFrames.h"
 
@@ -11,14 +12,6 @@ namespace zel::test {
 namespace {
 
 const std::string kDeviceUri = "zel-virtual:/";
-
-CommandFrame Join(std::initializer_list<CommandFrame> parts)
-{
-    CommandFrame joined;
-    for (const CommandFrame& part : parts)
-        joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
-}
 
 class CupsBackendProgram : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "tests/fixtures/SampleFrames.h"
 #include "tools/zel-virtual-printer/FrameReporter.h"
 #include "protocol/FrameStream.h"
 
@@ -11,14 +12,6 @@
 namespace zel::test {
 
 namespace {
-
-CommandFrame Join(std::initializer_list<CommandFrame> parts)
-{
-    CommandFrame joined;
-    for (const CommandFrame& part : parts)
-        joined.insert(joined.end(), part.begin(), part.end());
-    return joined;
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
