@@ -31,22 +31,6 @@ package_build=
 trap '[ -z "$windows_tests" ] || kill "$windows_tests" 2>/dev/null || true; [ -z "$package_build" ] || kill -- -"$package_build" 2>/dev/null || true
       rm -rf "$windows_log" "$packages"' EXIT
 
-# The packages are built from here on at the lowest priority, in the time
-# the builds and the tests leave idle (the tests wait for Wine, windows and
-# the print server more than they compute); after the Windows build, whose
-# packages apt installs, so that no two apt runs meet. A process group of
-# their own, so that a failure stops the whole build; not a session of
-# their own, where the scheduler would give them as much time as the rest
-# (autogroups), whatever their niceness.
-if $with_package; then
-    packages=$(mktemp -d)
-    package_log=$packages/build.log
-    set -m
-    PACKAGE_DIR=$packages nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
-    package_build=$!
-    set +m
-fi
-
 (cd "$windows" && ctest --output-on-failure -j"$(nproc)" --timeout 300) >"$windows_log" 2>&1 &
 windows_tests=$!
 
@@ -64,6 +48,20 @@ cat "$windows_log"
 
 # Bounded for CI; scripts/fuzz.sh alone runs longer.
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} "$root/scripts/fuzz.sh"
+
+# The tests wait for Wine, windows and the print server more than they
+# compute: the packages are built meanwhile, at the lowest priority. A
+# process group of their own, so that a failed test run stops the whole
+# build; not a session of their own, where the scheduler would give them
+# as much time as the tests (autogroups), whatever their niceness.
+if $with_package; then
+    packages=$(mktemp -d)
+    package_log=$packages/build.log
+    set -m
+    PACKAGE_DIR=$packages nice -n 19 bash "$root/scripts/package.sh" >"$package_log" 2>&1 &
+    package_build=$!
+    set +m
+fi
 
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 120)
 
