@@ -200,7 +200,14 @@ if [ -n "$pty" ]; then
 fi
 
 mkdir -p "$(dirname "$template")"
-[ -d "$server_dir" ] || mkdir -m 700 "$server_dir"
+# Only a mount point for the namespace's own tmpfs; -p, as many runs may
+# make it at once.
+# /tmp is its only parent, so -m applies to it.
+# shellcheck disable=SC2174
+mkdir -p -m 700 "$server_dir"
+if [ -L "$server_dir" ] || [ ! -d "$server_dir" ]; then
+    refuse "$server_dir is not a folder"
+fi
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 mkdir "$run/mnt"
