@@ -1,6 +1,6 @@
 #include "behaviour/IpSettingBehaviour.h"
 
-#include "behaviour/Utf8.h"
+#include "unicode/Utf16.h"
 
 #include "protocol/NetworkSettings.h"
 #include "res/ResourceIds.h"
@@ -49,7 +49,7 @@ Text FaultText(OctetFault fault)
 Message RangeMessage(int id, std::u16string_view text)
 {
     return {Text{kOctetRangeMessageContext, kOctetRangeMessage},
-            {FaultText(FindOctetFault(text)), {IpSettingBehaviour::FieldName(id), Wording::Verbatim(ToUtf8(text))}}};
+            {FaultText(FindOctetFault(text)), {IpSettingBehaviour::FieldName(id), Wording::Verbatim(ToUtf8Shown(text))}}};
 }
 
 bool IsField(int id)

@@ -1,6 +1,6 @@
 #include "output/win32/PortName.h"
 
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 
 #include "output/DestinationLists.h"
 #include "output/win32/SystemMessage.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 #include "output/win32/Winspool.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "output/win32/SystemMessage.h"
 
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <windows.h>
 

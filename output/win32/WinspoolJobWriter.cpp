@@ -1,7 +1,7 @@
 #include "output/win32/WinspoolJobWriter.h"
 
 #include "output/win32/SystemMessage.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <vector>
 

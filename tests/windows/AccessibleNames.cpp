@@ -10,7 +10,7 @@
 // MSAA names a static text after its first line alone; the text shows the
 // rest. Exit 1 when no such window exists. Run in the Wine session of the
 // window under test (tests/wine), it reads what a screen reader reads.
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <windows.h>
 #include <oleacc.h>

@@ -1,4 +1,4 @@
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 #include "ui/win32/Catalog.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // uninstaller: what is on disk and in the registry after each. Wine reports
 // success even for an installer that crashed, so only what they left counts.
 #include "BuiltPrograms.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

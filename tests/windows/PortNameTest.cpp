@@ -1,7 +1,9 @@
 #include "output/win32/PortName.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 namespace zel::test {
 namespace {
@@ -63,6 +65,23 @@ TEST(WideText, InvalidTextComesBackEmpty)
 {
     EXPECT_EQ(Widen("\xff\xfe"), L"");
     EXPECT_EQ(Narrow(std::wstring(1, static_cast<wchar_t>(0xD800))), "");
+}
+
+// The system's strict conversion is the reference: a name must reach
+// CreateFileW and OpenPrinterW as Windows itself would have converted it.
+TEST(WideText, WidensAsTheSystemDoes)
+{
+    for (const std::string_view text :
+         {"", "COM1:", "Zel\xc3\xa9", "\xe7\x82\xb9\xe5\xad\x97", "\xf0\x9f\x98\x80", "a\x80", "\xc0\xaf",
+          "\xed\xa0\x80", "\xf4\x90\x80\x80", "Zel\xe7\x82"}) {
+        SCOPED_TRACE(std::string(text));
+        const int size = static_cast<int>(text.size());
+        const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+        std::wstring system(static_cast<std::size_t>(length), L'\0');
+        if (length > 0)
+            MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, system.data(), length);
+        EXPECT_EQ(Widen(text), system);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The resources of the built programs, read back through the calls that
 // Windows itself reads them with.
 #include "BuiltPrograms.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 #include "tools/zelctl/Zelctl.h"
 
 #include <iostream>

@@ -9,7 +9,7 @@
 
 #include "behaviour/SpokenName.h"
 #include "output/DestinationLists.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 

@@ -10,7 +10,7 @@
 
 #include "behaviour/SendOutcome.h"
 #include "output/CPrintOut.h"
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 

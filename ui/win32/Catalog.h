@@ -14,7 +14,7 @@ namespace zel::win32 {
 
 class Catalog {
 public:
-    // Japanese or German after the user's UI language, else English.
+    // The catalog of the user's UI language; English where i18n/ has none.
     static const Catalog& ForUserLanguage();
     static const Catalog& ForLanguage(LANGID language);
 

@@ -2,7 +2,7 @@
 
 #include "ui/win32/TranslatedText.h"
 
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 
 #include "ui/win32/Catalog.h"
 
-#include "output/win32/WideText.h"
+#include "unicode/WideText.h"
 
 namespace zel::win32 {
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Turns a Qt Linguist .ts file into a C++ table of its translations.
+"""Turns Qt Linguist .ts files into C++ tables of their translations.
 
-Usage: make-catalog.py FILE.ts FUNCTION OUTPUT.cpp
+Usage: make-catalog.py OUTPUT.cpp FILE.ts...
 
-OUTPUT.cpp defines zel::win32::FUNCTION(), which returns the finished
-translations as CatalogEntry rows sorted by (context, source) in UTF-8 byte
-order, the order Catalog searches in. Messages without a finished
-translation are left out, so that the program shows their source, as Qt does.
+OUTPUT.cpp defines zel::win32::CatalogLanguages(): for each file its
+language's ISO 639 code (from the file's language attribute) and its
+finished translations as CatalogEntry rows sorted by (context, source) in
+UTF-8 byte order, the order Catalog searches in. Messages without a
+finished translation are left out, so that the program shows their source,
+as Qt does.
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -87,10 +89,16 @@ def utf8_key(item):
     return (context.encode("utf-8"), source.encode("utf-8"))
 
 
-def main():
-    if len(sys.argv) != 4:
-        fail("usage: make-catalog.py FILE.ts FUNCTION OUTPUT.cpp")
-    path, function, output = sys.argv[1:]
+def language_of(path):
+    """The ISO 639 code of a file's language: "de" for "de" or "de_CH"."""
+    language = ElementTree.parse(path).getroot().get("language") or ""
+    code = language.replace("-", "_").split("_")[0].lower()
+    if not code.isalpha():
+        fail(f"{path}: no language attribute on <TS>")
+    return code
+
+
+def table_of(path, index):
     entries = entries_of(path)
     if not entries:
         fail(f"{path}: no finished translation")
@@ -98,13 +106,28 @@ def main():
         f"    {{{narrow_literal(context)}, {narrow_literal(source)}, {wide_literal(text)}}},"
         for (context, source), text in sorted(entries.items(), key=utf8_key)
     ]
+    return f"constexpr CatalogEntry entries{index}[] = {{\n" + "\n".join(rows) + "\n};\n"
+
+
+def main():
+    if len(sys.argv) < 3:
+        fail("usage: make-catalog.py OUTPUT.cpp FILE.ts...")
+    output, paths = sys.argv[1], sorted(sys.argv[2:])
+    codes = [language_of(path) for path in paths]
+    if len(set(codes)) != len(codes):
+        fail(f"two files of one language: {', '.join(paths)}")
+    names = ", ".join(path.rsplit("/", 1)[-1] for path in paths)
     with open(output, "w", encoding="utf-8") as file:
-        file.write(f"// Made from {path.rsplit('/', 1)[-1]} by make-catalog.py; do not edit.\n")
+        file.write(f"// Made from {names} by make-catalog.py; do not edit.\n")
         file.write('#include "ui/win32/CatalogTables.h"\n\n')
         file.write("namespace zel::win32 {\n\nnamespace {\n\n")
-        file.write("constexpr CatalogEntry entries[] = {\n")
-        file.write("\n".join(rows) + "\n};\n\n} // namespace\n\n")
-        file.write(f"std::span<const CatalogEntry> {function}()\n{{\n    return entries;\n}}\n\n")
+        for index, path in enumerate(paths):
+            file.write(table_of(path, index) + "\n")
+        file.write("constexpr CatalogLanguage languages[] = {\n")
+        for index, code in enumerate(codes):
+            file.write(f"    {{{wide_literal(code)}, entries{index}}},\n")
+        file.write("};\n\n} // namespace\n\n")
+        file.write("std::span<const CatalogLanguage> CatalogLanguages()\n{\n    return languages;\n}\n\n")
         file.write("} // namespace zel::win32\n")
 
 
