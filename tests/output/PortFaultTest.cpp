@@ -5,7 +5,7 @@
 // sentences that tell the user what to do.
 #include "output/CPrintOut.h"
 #include "output/posix/KindOfPort.h"
-#include "output/posix/PosixOutputPlatform.h"
+#include "output/linux/LinuxOutputPlatform.h"
 #include "output/posix/ProcessTable.h"
 #include "output/posix/TerminalCalls.h"
 #include "protocol/CommandFrames.h"
@@ -325,7 +325,7 @@ TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.port, MakeDisplayFrame(), PosixOutputPlatform(c.calls));
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.port, MakeDisplayFrame(), LinuxOutputPlatform(c.calls));
         const std::string& text = attempt.explanation.text;
         EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
         EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
@@ -378,7 +378,7 @@ TEST(PortFault, HungUpLineFailsTheWrite)
 {
     PrinterPort line;
     const HangUpAfterConfiguring hangUp(line);
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), PosixOutputPlatform(hangUp));
+    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), LinuxOutputPlatform(hangUp));
     EXPECT_EQ(attempt.result, CPrintOut::kWriteFailed);
     EXPECT_EQ(attempt.send.failure.systemError, EIO);
     // One fewer: the fixture's master, closed by the hang-up.
@@ -505,7 +505,7 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PrinterPort line;
-        ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), PosixOutputPlatform(c.calls)), c.result,
+        ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), LinuxOutputPlatform(c.calls)), c.result,
                       c.error, c.advice);
         EXPECT_TRUE(line.ReadSent().empty());
         ExpectPortFree(line.SlavePath());

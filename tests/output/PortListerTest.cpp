@@ -1,6 +1,6 @@
 // The ports that libudev shows in a device tree of the test's own making.
 #include "output/DestinationLists.h"
-#include "output/udev/UdevPortLister.h"
+#include "output/linux/UdevPortLister.h"
 #include "tests/fixtures/FakeDeviceTree.h"
 
 #include <gmock/gmock.h>

@@ -12,7 +12,7 @@ constexpr int kRefused = 125;
 
 TEST(SafeWine, NoPortOpensWithoutAPty)
 {
-    const WineRun run = RunUnderWine("tests/windows/port-probe.exe", {});
+    const WineRun run = RunUnderWine("tests/win32/port-probe.exe", {});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
 }
@@ -26,7 +26,7 @@ TEST(SafeWine, OnlyThePtysPortOpensAndItIsThePty)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opens);
         PrinterPort port;
-        const WineRun run = RunUnderWine("tests/windows/port-probe.exe", {"reached"}, port.SlavePath(), c.port);
+        const WineRun run = RunUnderWine("tests/win32/port-probe.exe", {"reached"}, port.SlavePath(), c.port);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.opens);
         const std::vector<std::uint8_t> sent = port.ReadSent();
@@ -39,7 +39,7 @@ TEST(SafeWine, RefusesToStandInAnythingButAPseudoTerminal)
     for (const PtyPort port : {PtyPort::Com1, PtyPort::Lpt1}) {
         for (const char* device : {"/dev/ttyS0", "/dev/null", "/dev/ptmx", "/dev/pts/ptmx", "/dev/pts/../ttyS0"}) {
             SCOPED_TRACE(device);
-            const WineRun run = RunUnderWine("tests/windows/port-probe.exe", {}, device, port);
+            const WineRun run = RunUnderWine("tests/win32/port-probe.exe", {}, device, port);
             EXPECT_EQ(run.exitCode, kRefused);
             EXPECT_NE(run.err.find("nothing was run"), std::string::npos) << run.err;
             EXPECT_EQ(run.out, "");

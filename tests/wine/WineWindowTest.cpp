@@ -28,7 +28,7 @@ namespace zel::test {
 namespace {
 
 constexpr char kWindow[] = "bin/ZelIpSetting.exe";
-constexpr char kNames[] = "tests/windows/accessible-names.exe";
+constexpr char kNames[] = "tests/win32/accessible-names.exe";
 constexpr char kBoxCaption[] = "ZelIpSetting";
 // The id Windows gives a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;

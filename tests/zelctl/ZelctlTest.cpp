@@ -3,7 +3,7 @@
 #include "tests/fixtures/PrinterPort.h"
 #include "tests/fixtures/TemporaryFolder.h"
 #include "tests/zelctl/ZelctlRun.h"
-#include "tools/zelctl/DescriptorInput.h"
+#include "tools/zelctl/posix/DescriptorInput.h"
 #include "tools/zelctl/Zelctl.h"
 
 #include <gtest/gtest.h>

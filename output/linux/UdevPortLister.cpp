@@ -1,0 +1,243 @@
+#include "output/linux/UdevPortLister.h"
+
+#include <libudev.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <memory>
+#include <string_view>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+struct UdevUnref {
+    void operator()(udev* context) const { udev_unref(context); }
+    void operator()(udev_enumerate* enumeration) const { udev_enumerate_unref(enumeration); }
+    void operator()(udev_device* device) const { udev_device_unref(device); }
+};
+template <typename T>
+using UdevPtr = std::unique_ptr<T, UdevUnref>;
+
+// Serial lines; the parallel ports of the lp driver; USB printers beside
+// other USB character devices (hiddev, ...).
+constexpr const char* kSubsystems[] = {"tty", "printer", "usbmisc"};
+
+std::string_view Text(const char* value)
+{
+    return value != nullptr ? value : "";
+}
+
+bool IsNumber(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// lp followed by a number: lp0, lp1, ...
+bool IsPrinterPortName(std::string_view name)
+{
+    return name.starts_with("lp") && IsNumber(name.substr(2));
+}
+
+// Serial lines that have no device behind them: Bluetooth RFCOMM, the
+// tty0tty null modem, the USB gadget serial driver. Every other such
+// terminal is a console or a pseudo-terminal.
+bool IsSerialLineOfNoDevice(std::string_view name)
+{
+    constexpr std::string_view rfcomm = "rfcomm";
+    if (name.starts_with(rfcomm)) {
+        const std::string_view number = name.substr(rfcomm.size());
+        return IsNumber(number) && number.size() <= 3 && std::stoi(std::string(number)) <= 255;
+    }
+    return name.starts_with("tnt") || name.starts_with("ttyGS");
+}
+
+// A terminal with no device behind it (a virtual console, the pseudo-
+// terminal multiplexer, ...), told by its path alone: reading the details
+// of each of them took a third of a listing.
+bool IsTerminalOfNoPort(std::string_view syspath)
+{
+    constexpr std::string_view deviceless = "/sys/devices/virtual/tty/";
+    return syspath.starts_with(deviceless) && !IsSerialLineOfNoDevice(syspath.substr(deviceless.size()));
+}
+
+// The 8250 driver makes a port for every address a UART might sit at;
+// only the kernel's probe of the chip tells a real one.
+bool IsUart(const char* node)
+{
+    const int fd = open(node, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    serial_struct serial{};
+    const bool known = ioctl(fd, TIOCGSERIAL, &serial) == 0 && serial.type != PORT_UNKNOWN;
+    close(fd);
+    return known;
+}
+
+// The device that drives a serial line. Newer kernels put the serial core's
+// own devices (the port and its controller) between the two.
+udev_device* SerialDriverDevice(udev_device* line)
+{
+    udev_device* parent = udev_device_get_parent(line);
+    while (parent != nullptr && Text(udev_device_get_subsystem(parent)) == "serial-base")
+        parent = udev_device_get_parent(parent);
+    return parent;
+}
+
+bool IsSerialPort(udev_device* line, const char* node)
+{
+    if (udev_device_get_parent(line) == nullptr)
+        return IsSerialLineOfNoDevice(Text(udev_device_get_sysname(line)));
+    udev_device* driven = SerialDriverDevice(line);
+    return driven == nullptr || Text(udev_device_get_driver(driven)) != "serial8250" || IsUart(node);
+}
+
+bool IsCharacterDevice(const char* node)
+{
+    struct stat status {};
+    return stat(node, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+bool IsPort(udev_device* device, const char* node)
+{
+    if (node == nullptr || !IsCharacterDevice(node))
+        return false;
+    if (Text(udev_device_get_subsystem(device)) == "tty")
+        return IsSerialPort(device, node);
+    return IsPrinterPortName(Text(udev_device_get_sysname(device)));
+}
+
+// The database's name where it has one, else what the device says of
+// itself (udev writes its spaces as underscores).
+std::string Name(udev_device* device, const char* fromDatabase, const char* fromDevice)
+{
+    if (const char* known = udev_device_get_property_value(device, fromDatabase))
+        return known;
+    std::string name(Text(udev_device_get_property_value(device, fromDevice)));
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
+std::string MakerAndModel(udev_device* device)
+{
+    const std::string maker = Name(device, "ID_VENDOR_FROM_DATABASE", "ID_VENDOR");
+    const std::string model = Name(device, "ID_MODEL_FROM_DATABASE", "ID_MODEL");
+    return maker.empty() || model.empty() ? maker + model : maker + " " + model;
+}
+
+// One line for one column of zelctl list: blanks of any kind as single spaces.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c));
+        if (!blank)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+// A serial adapter's line carries its USB device's names; a USB printer
+// port does not, its USB device does.
+std::string Description(udev_device* port)
+{
+    std::string text = MakerAndModel(port);
+    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(port, "usb", "usb_device");
+    if (text.empty() && usb != nullptr)
+        text = MakerAndModel(usb);
+    return OneLine(text);
+}
+
+DestinationList Failed(std::string error)
+{
+    DestinationList list;
+    list.failure = {.step = SendStep::ListPorts, .cause = SendCause::ListFailed, .platformText = std::move(error)};
+    return list;
+}
+
+DestinationList Failed(const std::string& what, int error)
+{
+    return Failed(what + ": " + std::strerror(error));
+}
+
+struct PortDevice {
+    std::string path;
+    std::string description;
+};
+
+// Sorted by path, each once: a path listed twice keeps the entry that
+// names its device.
+DestinationList SortedList(std::vector<PortDevice> ports)
+{
+    std::sort(ports.begin(), ports.end(), [](const PortDevice& a, const PortDevice& b) {
+        return a.path != b.path ? a.path < b.path : a.description > b.description;
+    });
+    DestinationList list;
+    for (PortDevice& port : ports) {
+        if (!list.names.empty() && list.names.back() == port.path)
+            continue;
+        list.names.push_back(port.path);
+        if (!port.description.empty())
+            list.descriptions.emplace(port.path, std::move(port.description));
+    }
+    return list;
+}
+
+} // namespace
+
+DestinationList UdevPortLister::List()
+{
+    const UdevPtr<udev> context(udev_new());
+    if (!context)
+        return Failed("cannot use udev", errno);
+    const UdevPtr<udev_enumerate> enumeration(udev_enumerate_new(context.get()));
+    if (!enumeration)
+        return Failed("cannot list devices through udev", errno);
+    for (const char* subsystem : kSubsystems) {
+        if (const int result = udev_enumerate_add_match_subsystem(enumeration.get(), subsystem); result < 0)
+            return Failed("cannot list devices through udev", -result);
+    }
+    if (const int result = udev_enumerate_scan_devices(enumeration.get()); result < 0)
+        return Failed("cannot list the devices in /sys through udev", -result);
+
+    std::vector<PortDevice> ports;
+    bool terminals = false;
+    udev_list_entry* entry = nullptr;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration.get()))
+    {
+        const char* syspath = udev_list_entry_get_name(entry);
+        if (IsTerminalOfNoPort(syspath)) {
+            terminals = true;
+            continue;
+        }
+        // A device unplugged since the scan is no port any more.
+        const UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), syspath));
+        if (!device)
+            continue;
+        terminals = terminals || Text(udev_device_get_subsystem(device.get())) == "tty";
+        const char* node = udev_device_get_devnode(device.get());
+        if (IsPort(device.get(), node))
+            ports.push_back({node, Description(device.get())});
+    }
+    // Every Linux system has terminals (tty, console): none means that
+    // udev could not see the devices at all.
+    if (!terminals)
+        return Failed("udev finds no devices at all: is /sys mounted?");
+    return SortedList(std::move(ports));
+}
+
+} // namespace zel

@@ -1,8 +1,0 @@
-#include "ui/CZelIpSettingApp.h"
-
-int main(int argc, char** argv)
-{
-    CZelIpSettingApp app(argc, argv);
-    app.InitInstance();
-    return 0;
-}

@@ -1,0 +1,10 @@
+#include "ui/qt/DestinationSources.h"
+
+namespace zel {
+
+DestinationSources DefaultDestinationSources()
+{
+    return {EnumeratePorts, EnumeratePrinters};
+}
+
+} // namespace zel

@@ -1,0 +1,24 @@
+#include "ui/qt/StatusNote.h"
+
+#include "ui/qt/AccessibleFactory.h"
+
+namespace zel {
+
+StatusNote::StatusNote(QWidget* parent)
+    : QLabel(parent)
+{
+    InstallAccessibleFactory();
+    setTextFormat(Qt::PlainText);
+    setObjectName("statusNote");
+    hide();
+}
+
+// Screen readers speak a notification when it is shown.
+void StatusNote::Say(const QString& text)
+{
+    hide();
+    setText(text);
+    show();
+}
+
+} // namespace zel

@@ -1,0 +1,38 @@
+// A text of the behaviour in the user's language, from the translations
+// Qt has installed.
+#pragma once
+
+#include "ui/qt/MessageBox.h"
+
+#include "behaviour/Message.h"
+#include "behaviour/Text.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace zel {
+
+inline QString Translated(const Text& text)
+{
+    return QCoreApplication::translate(text.context, text.source);
+}
+
+// Qt's translations as the catalog a wording is composed with.
+inline std::string QtCatalog(const Text& text)
+{
+    return Translated(text).toStdString();
+}
+
+inline QString Translated(const Wording& wording)
+{
+    return QString::fromStdString(Compose(wording, QtCatalog));
+}
+
+inline MessageBox::Message Translated(const Message& message)
+{
+    const auto kind =
+        message.kind == Message::Kind::Information ? MessageBox::Kind::Information : MessageBox::Kind::Warning;
+    return {kind, Translated(message.text), Translated(message.detail)};
+}
+
+} // namespace zel
