@@ -271,10 +271,10 @@ const std::vector<Task>& PortTasks()
         {"static address: typed on, full stops to the next field, F6 out, Tab to Set",
          [](VirtualDisplay& d, const std::string& w, const Language&) {
              d.Keys(w, {"F6"});
-             d.Type(w, "1921680.10.2552552550.10.0.0.1");
+             d.Type(w, "1921680.10.2552552550.1921680.1");
              d.Keys(w, {"F6", "Tab", "Return"});
          },
-         StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 10, 0, 0, 1})},
+         StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1})},
         {"DHCP: Alt+U from the push button, Set again",
          [](VirtualDisplay& d, const std::string& w, const Language& l) {
              d.Keys(w, {std::string("alt+") + l.dhcpKey, "F6", "Return"});
