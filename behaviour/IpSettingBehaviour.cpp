@@ -115,7 +115,8 @@ Decision IpSettingBehaviour::BuildNetworkFrame(const ControlState& controls) con
     const NetworkSettingsResult result = ReadNetworkSettings(controls.Checked(IDC_USE_DHCP), views);
     if (!result.ok()) {
         const int id = kFirstFieldId + result.badFieldIndex;
-        return {{RangeMessage(id, views[static_cast<std::size_t>(result.badFieldIndex)])}, id, std::nullopt, std::nullopt};
+        const std::u16string_view bad = views[static_cast<std::size_t>(result.badFieldIndex)];
+        return {{RangeMessage(id, bad)}, id, std::nullopt, std::nullopt};
     }
     const std::optional<StaticAddress> addresses = StaticAddressIn(result.content);
     return {{}, std::nullopt, BuildFrame(result.content), addresses ? AskAboutAddresses(*addresses) : std::nullopt};

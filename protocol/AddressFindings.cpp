@@ -2,6 +2,11 @@
 
 #include <bit>
 
+// Marks a text for Qt's translation tools; a no-op outside Qt, as in Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace zel {
 
 namespace {

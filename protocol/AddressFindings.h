@@ -24,10 +24,6 @@
 #include <string>
 #include <vector>
 
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
-
 namespace zel {
 
 // The three addresses of a static-address frame.

@@ -202,7 +202,8 @@ TEST(IpSettingFrame, AnAddressThatMayNotWorkIsAskedAboutFirst)
          {192, 168, 0, 255, 255, 255, 255, 0, 192, 168, 0, 255},
          "The IP address 192.168.0.255 is the broadcast address of the printer's network 192.168.0.0/24, which no "
          "device may use.\n"
-         "The gateway 192.168.0.255 is the printer's own IP address; the gateway must be another device in its network.",
+         "The gateway 192.168.0.255 is the printer's own IP address; the gateway must be another device in its "
+         "network.",
          IDC_IP_1},
     };
     for (const auto& row : rows) {

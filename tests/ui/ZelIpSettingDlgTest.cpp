@@ -525,7 +525,8 @@ TEST_F(ZelIpSettingDlgTest, AnAddressThatMayNotWorkIsSentOnlyAfterYes)
         ASSERT_TRUE(box.Seen());
     }
     EXPECT_EQ(first.text,
-              "The gateway 192.168.1.1 is not in the printer's network 192.168.0.0/24; the printer could not reach it.");
+              "The gateway 192.168.1.1 is not in the printer's network 192.168.0.0/24; the printer could not reach "
+              "it.");
     EXPECT_EQ(first.detail, "Send anyway?");
     EXPECT_EQ(first.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(first.defaultButton, first.no);
