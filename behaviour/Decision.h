@@ -1,6 +1,7 @@
 // What a command of the window decided, for its host to carry out in this
-// order: show each message (modal, one after another), then put the focus
-// on a control, then send the frame.
+// order: show each message (modal, one after another), then ask the
+// question if there is one, then put the focus on a control, then send the
+// frame.
 #pragma once
 
 #include "behaviour/Message.h"
@@ -12,10 +13,19 @@
 
 namespace zel {
 
+// Asked before the frame goes out, with Yes and No, No the default. Yes
+// goes on as decided; No ends the command there: nothing is sent, and the
+// focus goes to the control the question names first.
+struct Question {
+    Message message;
+    int focusOnNo = 0; // control id
+};
+
 struct Decision {
     std::vector<Message> messages;
     std::optional<int> focus;          // control id
     std::optional<CommandFrame> frame; // nothing is sent without one
+    std::optional<Question> question;  // asked after the messages
 };
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #include "behaviour/IpSettingBehaviour.h"
 
+#include "behaviour/AddressQuestion.h"
 #include "unicode/Utf16.h"
 
 #include "protocol/NetworkSettings.h"
@@ -111,12 +112,14 @@ Decision IpSettingBehaviour::BuildNetworkFrame(const ControlState& controls) con
         texts[i] = controls.Text(kFirstFieldId + static_cast<int>(i));
         views[i] = texts[i];
     }
-    NetworkFrameResult result = MakeNetworkFrame(controls.Checked(IDC_USE_DHCP), views);
+    const NetworkSettingsResult result = ReadNetworkSettings(controls.Checked(IDC_USE_DHCP), views);
     if (!result.ok()) {
         const int id = kFirstFieldId + result.badFieldIndex;
-        return {{RangeMessage(id, views[static_cast<std::size_t>(result.badFieldIndex)])}, id, std::nullopt};
+        const std::u16string_view bad = views[static_cast<std::size_t>(result.badFieldIndex)];
+        return {{RangeMessage(id, bad)}, id, std::nullopt, std::nullopt};
     }
-    return {{}, std::nullopt, std::move(result.frame)};
+    const std::optional<StaticAddress> addresses = StaticAddressIn(result.content);
+    return {{}, std::nullopt, BuildFrame(result.content), addresses ? AskAboutAddresses(*addresses) : std::nullopt};
 }
 
 Wording IpSettingBehaviour::FieldName(int id)

@@ -37,9 +37,10 @@ public:
     // Their texts stay.
     bool OnUseDhcpClicked(bool checked);
 
-    // The DHCP or static-address frame; or, for the first field that holds
-    // no octet, the range message with that field and why under it, and
-    // that field to focus (its text not selected).
+    // The DHCP or static-address frame, with the question of
+    // AskAboutAddresses for a static address that may not work; or, for the
+    // first field that holds no octet, the range message with that field
+    // and why under it, and that field to focus (its text not selected).
     Decision BuildNetworkFrame(const ControlState& controls) const;
 
     // What a screen reader calls the octet field id (IDC_IP_1 to IDC_GW_4):

@@ -43,7 +43,7 @@ MainWindowBehaviour::DestinationTexts MainWindowBehaviour::OnDestinationChosen(i
 Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
 {
     if (destination.name.empty())
-        return {{Message{kSelectDestination}}, std::nullopt, std::nullopt};
+        return {{Message{kSelectDestination}}, std::nullopt, std::nullopt, std::nullopt};
     const std::optional<PageId> page = PageAt(selectedTab);
     if (!page)
         return {};
@@ -51,7 +51,7 @@ Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
     case PageId::IpSetting:
         return ipPage.BuildNetworkFrame(controls);
     case PageId::Sound:
-        return {{}, std::nullopt, soundPage.BuildSoundFrame(controls)};
+        return {{}, std::nullopt, soundPage.BuildSoundFrame(controls), std::nullopt};
     }
     return {};
 }
@@ -59,9 +59,9 @@ Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
 Decision MainWindowBehaviour::OnDisplayClicked() const
 {
     if (destination.name.empty())
-        return {{Message{kSelectDestination}}, std::nullopt, std::nullopt};
+        return {{Message{kSelectDestination}}, std::nullopt, std::nullopt, std::nullopt};
     // The frame goes out only after the user has closed the box.
-    return {{Message{kCheckDisplay}}, std::nullopt, MakeDisplayFrame()};
+    return {{Message{kCheckDisplay}}, std::nullopt, MakeDisplayFrame(), std::nullopt};
 }
 
 MainWindowBehaviour::TabView MainWindowBehaviour::OnTabSelChange(int selected)

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddressFindings</name>
+    <message>
+        <source>The IP address %1 begins with 0, which no device may use.</source>
+        <translation>Die IP-Adresse %1 beginnt mit 0; kein Gerät darf sie verwenden.</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is a loopback address (127.x.x.x), which never reaches a network.</source>
+        <translation>Die IP-Adresse %1 ist eine Loopback-Adresse (127.x.x.x), die nie ein Netzwerk erreicht.</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is a multicast address (224 to 239), which names a group, not a device.</source>
+        <translation>Die IP-Adresse %1 ist eine Multicast-Adresse (224 bis 239); sie benennt eine Gruppe, kein Gerät.</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is the broadcast address of every network, not a device&apos;s address.</source>
+        <translation>Die IP-Adresse %1 ist die Broadcast-Adresse aller Netzwerke, nicht die Adresse eines Geräts.</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is reserved (240 and above); networks do not use it.</source>
+        <translation>Die IP-Adresse %1 ist reserviert (240 und höher); Netzwerke verwenden sie nicht.</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is the address of the printer&apos;s network %2 itself, which no device may use.</source>
+        <translation>Die IP-Adresse %1 ist die Adresse des Druckernetzwerks %2 selbst; kein Gerät darf sie verwenden.</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is the broadcast address of the printer&apos;s network %2, which no device may use.</source>
+        <translation>Die IP-Adresse %1 ist die Broadcast-Adresse des Druckernetzwerks %2; kein Gerät darf sie verwenden.</translation>
+    </message>
+    <message>
+        <source>The netmask %1 is not a netmask: its bits must be ones followed by zeros, as in 255.255.255.0.</source>
+        <translation>Die Netzmaske %1 ist keine Netzmaske: Ihre Bits müssen Einsen gefolgt von Nullen sein, wie in 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>The netmask %1 puts every address in the printer&apos;s network; the printer would never use its gateway.</source>
+        <translation>Die Netzmaske %1 legt jede Adresse in das Druckernetzwerk; der Drucker würde sein Gateway nie verwenden.</translation>
+    </message>
+    <message>
+        <source>The netmask %1 leaves no other device in the printer&apos;s network; the printer could reach none.</source>
+        <translation>Die Netzmaske %1 lässt kein anderes Gerät im Druckernetzwerk; der Drucker könnte keines erreichen.</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is the printer&apos;s own IP address; the gateway must be another device in its network.</source>
+        <translation>Das Gateway %1 ist die eigene IP-Adresse des Druckers; das Gateway muss ein anderes Gerät in seinem Netzwerk sein.</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is not in the printer&apos;s network %2; the printer could not reach it.</source>
+        <translation>Das Gateway %1 liegt nicht im Druckernetzwerk %2; der Drucker könnte es nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is the address of the printer&apos;s network %2 itself, not of a device in it.</source>
+        <translation>Das Gateway %1 ist die Adresse des Druckernetzwerks %2 selbst, nicht die eines Geräts darin.</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is the broadcast address of the printer&apos;s network %2, not of a device in it.</source>
+        <translation>Das Gateway %1 ist die Broadcast-Adresse des Druckernetzwerks %2, nicht die eines Geräts darin.</translation>
+    </message>
+</context>
+<context>
     <name>CPortSettingDlg</name>
     <message>
         <source>No port is chosen. Choose the printer&apos;s port in the list &quot;Output directly to port&quot;.</source>
@@ -77,6 +136,10 @@ Eingabe: OK. Esc: Abbrechen.</translation>
     <message>
         <source>%1 holds %2, which is more than 255.</source>
         <translation>%1 enthält %2, das ist mehr als 255.</translation>
+    </message>
+    <message>
+        <source>Send anyway?</source>
+        <translation>Trotzdem senden?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AddressFindings</name>
+    <message>
+        <source>The IP address %1 begins with 0, which no device may use.</source>
+        <translation>IPアドレス %1 は0で始まっています。どの機器も使えないアドレスです。</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is a loopback address (127.x.x.x), which never reaches a network.</source>
+        <translation>IPアドレス %1 はループバックアドレス（127.x.x.x）で、ネットワークには届きません。</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is a multicast address (224 to 239), which names a group, not a device.</source>
+        <translation>IPアドレス %1 はマルチキャストアドレス（224～239）で、機器ではなくグループを表します。</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is the broadcast address of every network, not a device&apos;s address.</source>
+        <translation>IPアドレス %1 はすべてのネットワークのブロードキャストアドレスで、機器のアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is reserved (240 and above); networks do not use it.</source>
+        <translation>IPアドレス %1 は予約済み（240以上）で、ネットワークでは使われません。</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is the address of the printer&apos;s network %2 itself, which no device may use.</source>
+        <translation>IPアドレス %1 はプリンターのネットワーク %2 そのもののアドレスで、どの機器も使えません。</translation>
+    </message>
+    <message>
+        <source>The IP address %1 is the broadcast address of the printer&apos;s network %2, which no device may use.</source>
+        <translation>IPアドレス %1 はプリンターのネットワーク %2 のブロードキャストアドレスで、どの機器も使えません。</translation>
+    </message>
+    <message>
+        <source>The netmask %1 is not a netmask: its bits must be ones followed by zeros, as in 255.255.255.0.</source>
+        <translation>ネットマスク %1 はネットマスクではありません。255.255.255.0 のように、ビットは1が続いた後に0が続く必要があります。</translation>
+    </message>
+    <message>
+        <source>The netmask %1 puts every address in the printer&apos;s network; the printer would never use its gateway.</source>
+        <translation>ネットマスク %1 ではすべてのアドレスがプリンターのネットワークに入り、プリンターはゲートウェイを使いません。</translation>
+    </message>
+    <message>
+        <source>The netmask %1 leaves no other device in the printer&apos;s network; the printer could reach none.</source>
+        <translation>ネットマスク %1 ではプリンターのネットワークに他の機器がなく、プリンターはどの機器にも届きません。</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is the printer&apos;s own IP address; the gateway must be another device in its network.</source>
+        <translation>ゲートウェイ %1 はプリンター自身のIPアドレスです。ゲートウェイは同じネットワークの別の機器でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is not in the printer&apos;s network %2; the printer could not reach it.</source>
+        <translation>ゲートウェイ %1 はプリンターのネットワーク %2 にないため、プリンターから届きません。</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is the address of the printer&apos;s network %2 itself, not of a device in it.</source>
+        <translation>ゲートウェイ %1 はプリンターのネットワーク %2 そのもののアドレスで、その中の機器のアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is the broadcast address of the printer&apos;s network %2, not of a device in it.</source>
+        <translation>ゲートウェイ %1 はプリンターのネットワーク %2 のブロードキャストアドレスで、その中の機器のアドレスではありません。</translation>
+    </message>
+</context>
+<context>
     <name>CPortSettingDlg</name>
     <message>
         <source>No port is chosen. Choose the printer&apos;s port in the list &quot;Output directly to port&quot;.</source>
@@ -77,6 +136,10 @@ Enter: OK。Esc: キャンセル。</translation>
     <message>
         <source>%1 holds %2, which is more than 255.</source>
         <translation>%1は%2で、255を超えています。</translation>
+    </message>
+    <message>
+        <source>Send anyway?</source>
+        <translation>このまま送信しますか？</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "protocol/FrameTable.h"
 
+#include "protocol/Ipv4Address.h"
+
 #include <algorithm>
 #include <array>
 
@@ -14,12 +16,6 @@ constexpr CommandLayout kOutputTypeCommand{'S', 1, "output type"};
 
 constexpr ArgumentRule kAnyOctet{0x00, 0xFF, "an octet"};
 
-std::string Address(std::span<const std::uint8_t> octets)
-{
-    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) + "." +
-           std::to_string(octets[3]);
-}
-
 std::string DescribeDisplay(std::span<const std::uint8_t>)
 {
     return "display: network information";
@@ -32,8 +28,8 @@ std::string DescribeDhcp(std::span<const std::uint8_t>)
 
 std::string DescribeStaticAddress(std::span<const std::uint8_t> octets)
 {
-    return "network: static " + Address(octets.subspan(0, 4)) + " netmask " + Address(octets.subspan(4, 4)) +
-           " gateway " + Address(octets.subspan(8, 4));
+    return "network: static " + DottedAddress(octets.subspan(0, 4)) + " netmask " +
+           DottedAddress(octets.subspan(4, 4)) + " gateway " + DottedAddress(octets.subspan(8, 4));
 }
 
 std::string DescribeOutputType(std::span<const std::uint8_t> chosen)

@@ -178,6 +178,83 @@ TEST(IpSettingFrame, TheFirstBadFieldIsReportedOnceWithItsNameAndWhyAndFocusedAn
     }
 }
 
+// A static address that may not work is sent as typed after a Yes; the
+// question names each finding with its field, and No leads to the first.
+TEST(IpSettingFrame, AnAddressThatMayNotWorkIsAskedAboutFirst)
+{
+    const struct {
+        const char* what;
+        NetworkOctets octets;
+        std::string findings; // empty: sent without a question
+        int focusOnNo;
+    } rows[] = {
+        {"sound", {192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}, "", 0},
+        {"no gateway", {10, 0, 0, 5, 255, 0, 0, 0, 0, 0, 0, 0}, "", 0},
+        {"gateway outside",
+         {192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 1, 1},
+         "The gateway 192.168.1.1 is not in the printer's network 192.168.0.0/24; the printer could not reach it.",
+         IDC_GW_1},
+        {"netmask with a gap",
+         {192, 168, 0, 10, 255, 0, 255, 0, 10, 0, 0, 1},
+         "The netmask 255.0.255.0 is not a netmask: its bits must be ones followed by zeros, as in 255.255.255.0.",
+         IDC_MASK_1},
+        {"broadcast address and the printer as gateway",
+         {192, 168, 0, 255, 255, 255, 255, 0, 192, 168, 0, 255},
+         "The IP address 192.168.0.255 is the broadcast address of the printer's network 192.168.0.0/24, which no "
+         "device may use.\n"
+         "The gateway 192.168.0.255 is the printer's own IP address; the gateway must be another device in its "
+         "network.",
+         IDC_IP_1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        FieldControls controls;
+        for (std::size_t i = 0; i < row.octets.size(); ++i) {
+            const std::string digits = std::to_string(row.octets[i]);
+            controls.texts[IDC_IP_1 + static_cast<int>(i)] = std::u16string(digits.begin(), digits.end());
+        }
+        const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+        EXPECT_EQ(decision.frame, MakeStaticAddressFrame(row.octets));
+        EXPECT_TRUE(decision.messages.empty());
+        EXPECT_EQ(decision.focus, std::nullopt);
+        if (row.findings.empty()) {
+            EXPECT_EQ(decision.question, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(decision.question);
+        EXPECT_EQ(English(decision.question->message.text), row.findings);
+        EXPECT_EQ(English(decision.question->message.detail), "Send anyway?");
+        EXPECT_EQ(decision.question->message.kind, Message::Kind::Warning);
+        EXPECT_EQ(decision.question->focusOnNo, row.focusOnNo);
+    }
+}
+
+TEST(IpSettingFrame, UseDhcpAsksNothingWhateverTheFieldsHold)
+{
+    FieldControls controls;
+    controls.Octets({u"127", u"0", u"0", u"1", u"255", u"0", u"255", u"0", u"8", u"8", u"8", u"8"})
+        .checked.insert(IDC_USE_DHCP);
+    const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+    EXPECT_EQ(decision.frame, MakeDhcpFrame());
+    EXPECT_EQ(decision.question, std::nullopt);
+}
+
+TEST(IpSettingFrame, TheQuestionIsInTheUsersLanguage)
+{
+    const Translations german{
+        {{"AddressFindings", "The gateway %1 is not in the printer's network %2; the printer could not reach it."},
+         "Das Gateway %1 liegt nicht im Druckernetzwerk %2."},
+        {{"CTabIpSetting", "Send anyway?"}, "Trotzdem senden?"},
+    };
+    FieldControls controls;
+    controls.Octets(kValidOctets).texts[IDC_GW_3] = u"7";
+    const Decision decision = IpSettingBehaviour().BuildNetworkFrame(controls);
+    ASSERT_TRUE(decision.question);
+    EXPECT_EQ(Compose(decision.question->message.text, CatalogOf(german)),
+              "Das Gateway 192.168.7.1 liegt nicht im Druckernetzwerk 192.168.0.0/24.");
+    EXPECT_EQ(Compose(decision.question->message.detail, CatalogOf(german)), "Trotzdem senden?");
+}
+
 // Each part of the detail is translated in the page's context, and the
 // field is named as a screen reader names it.
 TEST(IpSettingFrame, TheBadFieldIsNamedAndExplainedInTheUsersLanguage)

@@ -34,7 +34,7 @@ expect() {
     fi
 }
 
-expect $'--help\n--port\n--printer\n--version\ndecode\nframe\nlist' ""
+expect $'--force\n--help\n--port\n--printer\n--version\ndecode\nframe\nlist' ""
 expect $'--port\n--printer' "--p"
 expect "--printer" "--pr"
 expect "frame" "fr"
@@ -48,6 +48,13 @@ expect "static" --port /dev/ttyUSB0 "st"
 expect "" frame dhcp ""
 expect "" decode ""
 expect "" --printer Zel static ""
+# --force before COMMAND, wherever it stands, leaves the rest as it was.
+expect $'--port\n--printer\nframe' --force ""
+expect "$printers" --force --printer ""
+expect "$commands" --force --port /dev/ttyUSB0 ""
+expect "$commands" --port /dev/ttyUSB0 --force ""
+expect "$commands" frame --force ""
+expect "" --force frame dhcp ""
 
 # A port's line may name its device in a third column: the port alone is
 # offered, from a zelctl that lists such lines.

@@ -229,12 +229,13 @@ protected:
         display->WaitUntilClosed(dialog, Tr("Port settings"));
     }
 
-    // The text of the message box that is open, then the box closed.
-    std::string ReadAndCloseBox()
+    // The text of the message box that is open, then the box closed with
+    // key.
+    std::string ReadAndCloseBox(const std::string& key = "Return")
     {
         const std::string box = display->WaitForWindow(kBoxCaption);
         const auto texts = ParseNames(session->Run("wine " + WindowsProgram(kNames) + " " + kBoxCaption), 2);
-        display->Keys(box, {"Return"});
+        display->Keys(box, {key});
         display->WaitUntilClosed(box, kBoxCaption);
         return NameOf(texts, kMessageBoxText);
     }
@@ -270,10 +271,10 @@ const std::vector<Task>& PortTasks()
         {"static address: typed on, full stops to the next field, F6 out, Tab to Set",
          [](VirtualDisplay& d, const std::string& w, const Language&) {
              d.Keys(w, {"F6"});
-             d.Type(w, "1921680.10.2552552550.10.0.0.1");
+             d.Type(w, "1921680.10.2552552550.1921680.1");
              d.Keys(w, {"F6", "Tab", "Return"});
          },
-         StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 10, 0, 0, 1})},
+         StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1})},
         {"DHCP: Alt+U from the push button, Set again",
          [](VirtualDisplay& d, const std::string& w, const Language& l) {
              d.Keys(w, {std::string("alt+") + l.dhcpKey, "F6", "Return"});
@@ -346,6 +347,49 @@ TEST_F(WineWindow, FailedSendSaysFailledWithItsCauseUnder)
     const std::string said = ReadAndCloseBox();
     ASSERT_EQ(ioctl(port->Slave(), TIOCNXCL), 0);
     EXPECT_EQ(said, "failled\\n\\nThe port COM1: is in use by another program. Close that program and try again.");
+    Close();
+    EXPECT_TRUE(port->ReadSent().empty());
+}
+
+// No, the default, sends nothing and leads to the field to correct; what is
+// typed there next is what Set sends. Yes sends the address as typed.
+TEST_F(WineWindow, AnAddressThatMayNotWorkIsSentOnlyAfterYes)
+{
+    const std::string question = "The gateway 192.168.1.1 is not in the printer's network 192.168.0.0/24; the "
+                                 "printer could not reach it.\\n\\nSend anyway?";
+    Open();
+    ChooseDestination({"Tab"}, "d", "Home");
+    display->Keys(main, {"F6"});
+    display->Type(main, "1921680.10.2552552550.1921681.1");
+    display->Keys(main, {"F6", "Tab", "Return"});
+    EXPECT_EQ(ReadAndCloseBox(), question);
+    // The gateway's first octet has the focus: cleared, then no gateway.
+    display->Keys(main, {"End", "BackSpace", "BackSpace", "BackSpace"});
+    display->Type(main, "0.0.0.0");
+    display->Keys(main, {"F6", "Return"});
+    const CommandFrame corrected = MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 0, 0, 0, 0});
+    // Every byte sent: the first address never went.
+    EXPECT_EQ(port->WaitForSent(corrected.size()), corrected);
+
+    // Tab within the page leads round to the first octet: a loopback address.
+    display->Keys(main, {"F6", "Tab"});
+    display->Type(main, "127");
+    display->Keys(main, {"F6", "Return"});
+    EXPECT_EQ(ReadAndCloseBox("y"), "The IP address 127.168.0.10 is a loopback address (127.x.x.x), which never "
+                                    "reaches a network.\\n\\nSend anyway?");
+    const CommandFrame loopback = MakeStaticAddressFrame({127, 168, 0, 10, 255, 255, 255, 0, 0, 0, 0, 0});
+    EXPECT_EQ(port->WaitForSent(loopback.size()), loopback);
+
+    // The printer: No sends no job; the next job is the DHCP frame alone.
+    const int before = NewestJobId("Own");
+    ChooseDestination({"shift+Tab"}, "p", "o");
+    display->Keys(main, {"Tab", "Return"});
+    ReadAndCloseBox();
+    display->Keys(main, {"alt+u", "F6", "Return"});
+    const std::optional<CupsJob> job = WaitForFinishedJob("Own", before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(TakeCapture("own.bin"), BuildFrame(DhcpContent()));
+    EXPECT_EQ(JobsAfter("Own", before).size(), 1u);
     Close();
     EXPECT_TRUE(port->ReadSent().empty());
 }

@@ -7,9 +7,9 @@ std::vector<Command> Commands()
     return {
         {{"display"}, DisplayContent(), "display: network information"},
         {{"dhcp"}, DhcpContent(), "network: DHCP"},
-        {{"static", "192.168.0.10", "255.255.255.0", "10.0.0.1"},
-         StaticAddressContent({192, 168, 0, 10, 255, 255, 255, 0, 10, 0, 0, 1}),
-         "network: static 192.168.0.10 netmask 255.255.255.0 gateway 10.0.0.1"},
+        {{"static", "10.0.0.10", "255.0.0.0", "10.0.0.1"},
+         StaticAddressContent({10, 0, 0, 10, 255, 0, 0, 0, 10, 0, 0, 1}),
+         "network: static 10.0.0.10 netmask 255.0.0.0 gateway 10.0.0.1"},
         {{"buzzer"}, OutputTypeContent(true), "output type: buzzer"},
         {{"sound"}, OutputTypeContent(false), "output type: sound"},
     };

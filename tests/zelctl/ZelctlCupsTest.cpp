@@ -11,6 +11,7 @@
 #include "tests/fixtures/TemporaryQueue.h"
 #include "tests/fixtures/TricklingServer.h"
 #include "tests/zelctl/ZelctlRun.h"
+#include "protocol/CommandFrames.h"
 #include "tools/zelctl/Zelctl.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,31 @@ TEST(ZelctlCups, ServerThatIsNoServerSaysWhatItNames)
         EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("systemctl start cups"), std::string::npos) << run.err;
     }
+}
+
+// Refused, no job is made; forced, the job holds the address as typed.
+TEST(ZelctlCups, AnAddressThatMayNotWorkReachesThePrinterOnlyWithForce)
+{
+    const TemporaryQueue queue("Doubtful", {});
+    const std::vector<std::string> words{"static", "192.168.0.10", "255.255.255.0", "192.168.1.1"};
+    std::vector<std::string> refused{"--printer", queue.Name()};
+    refused.insert(refused.end(), words.begin(), words.end());
+    const ZelctlRun run = RunWith(refused);
+    EXPECT_EQ(run.exitCode, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.ends_with("zelctl: nothing was sent: correct the addresses, or give --force to use them as "
+                                  "typed.\n"))
+        << run.err;
+    EXPECT_TRUE(JobsAfter(queue.Name(), 0).empty());
+
+    std::vector<std::string> forced{"--force"};
+    forced.insert(forced.end(), refused.begin(), refused.end());
+    const ZelctlRun sent = RunWith(forced);
+    EXPECT_EQ(sent.exitCode, kExitOk) << sent.err;
+    ASSERT_TRUE(WaitForFinishedJob(queue.Name(), 0).has_value());
+    EXPECT_EQ(JobsAfter(queue.Name(), 0).size(), 1u);
+    EXPECT_EQ(TakeCapture(queue.CaptureFile()),
+              MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 1, 1}));
 }
 
 // lp accepts an instance (a queue with options of its own) as its queue.

@@ -42,9 +42,10 @@ TEST(Zelctl, FramePrintsTheBytesOfEachCommand)
         {{"sound"}, "01 04 00 1B 1B 53 01"},
         {{"static", "192.168.0.10", "255.255.255.0", "192.168.0.1"},
          "01 11 00 1B 1B 4C C0 A8 00 0A FF FF FF 00 C0 A8 00 01 1B 1B 4E 00"},
-        {{"static", "27.27.27.27", "0.0.0.0", "255.255.255.255"},
+        // Addresses that cannot work, forced: the frame as typed all the same.
+        {{"--force", "static", "27.27.27.27", "0.0.0.0", "255.255.255.255"},
          "01 11 00 1B 1B 4C 1B 1B 1B 1B 00 00 00 00 FF FF FF FF 1B 1B 4E 00"},
-        {{"static", "007.010.0.000", "255.255.255.0", "10.0.0.1"},
+        {{"--force", "static", "007.010.0.000", "255.255.255.0", "10.0.0.1"},
          "01 11 00 1B 1B 4C 07 0A 00 00 FF FF FF 00 0A 00 00 01 1B 1B 4E 00"},
     };
     for (const auto& c : cases) {
@@ -97,6 +98,72 @@ TEST(Zelctl, BadStaticAddressNamesTheAddressAndOctet)
         EXPECT_EQ(run.exitCode, kExitUsage);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
+    }
+}
+
+constexpr char kRefusedHint[] = ": correct the addresses, or give --force to use them as typed.\n";
+
+TEST(Zelctl, AnAddressThatMayNotWorkIsRefusedNamingEachFinding)
+{
+    const struct {
+        Args addresses;
+        std::string findings;
+    } cases[] = {
+        {{"192.168.0.10", "255.0.255.0", "10.0.0.1"},
+         "zelctl: The netmask 255.0.255.0 is not a netmask: its bits must be ones followed by zeros, as in "
+         "255.255.255.0.\n"},
+        {{"192.168.0.10", "255.255.255.0", "192.168.1.1"},
+         "zelctl: The gateway 192.168.1.1 is not in the printer's network 192.168.0.0/24; the printer could not reach "
+         "it.\n"},
+        {{"127.0.0.1", "255.255.255.255", "127.0.0.1"},
+         "zelctl: The IP address 127.0.0.1 is a loopback address (127.x.x.x), which never reaches a network.\n"
+         "zelctl: The netmask 255.255.255.255 leaves no other device in the printer's network; the printer could "
+         "reach none.\n"
+         "zelctl: The gateway 127.0.0.1 is the printer's own IP address; the gateway must be another device in its "
+         "network.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.addresses));
+        Args frame{"frame", "static"};
+        frame.insert(frame.end(), c.addresses.begin(), c.addresses.end());
+        const ZelctlRun made = RunWith(frame);
+        EXPECT_EQ(made.exitCode, kExitUsage);
+        EXPECT_EQ(made.out, "");
+        EXPECT_EQ(made.err, c.findings + "zelctl: no frame was made" + kRefusedHint);
+
+        PrinterPort line;
+        Args send{"--port", line.SlavePath(), "static"};
+        send.insert(send.end(), c.addresses.begin(), c.addresses.end());
+        const ZelctlRun sent = RunWith(send);
+        EXPECT_EQ(sent.exitCode, kExitUsage);
+        EXPECT_EQ(sent.out, "");
+        EXPECT_EQ(sent.err, c.findings + "zelctl: nothing was sent" + kRefusedHint);
+        EXPECT_TRUE(line.ReadSent().empty());
+    }
+}
+
+// --force goes anywhere before COMMAND.
+TEST(Zelctl, ForceSendsAnAddressThatMayNotWorkAsTyped)
+{
+    const CommandFrame typed = MakeStaticAddressFrame({192, 168, 0, 255, 255, 255, 255, 0, 192, 168, 0, 1});
+    PrinterPort line;
+    const Args cases[] = {
+        {"--force", "--port", line.SlavePath(), "static", "192.168.0.255", "255.255.255.0", "192.168.0.1"},
+        {"--port", line.SlavePath(), "--force", "static", "192.168.0.255", "255.255.255.0", "192.168.0.1"},
+    };
+    for (const Args& args : cases) {
+        SCOPED_TRACE(Joined(args));
+        const ZelctlRun run = RunWith(args);
+        EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(line.ReadSent(), typed);
+    }
+    for (const Args& args : {Args{"--force", "frame", "static", "192.168.0.255", "255.255.255.0", "192.168.0.1"},
+                             Args{"frame", "--force", "static", "192.168.0.255", "255.255.255.0", "192.168.0.1"}}) {
+        SCOPED_TRACE(Joined(args));
+        const ZelctlRun run = RunWith(args);
+        EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+        EXPECT_EQ(run.out, "01 11 00 1B 1B 4C C0 A8 00 FF FF FF FF 00 C0 A8 00 01 1B 1B 4E 00\n");
     }
 }
 
@@ -182,6 +249,10 @@ TEST(Zelctl, OptionAfterTheCommandSaysWhatToDoInstead)
         {{"frame", "--", "dhcp"}, "zelctl: \"--\" cannot come after frame: zelctl has no such option\n"},
         {{"--printer", "Zel", "--port", "/dev/null"}, "zelctl: \"--port\" cannot come after --printer: give at most "
                                                      "one of --port NAME and --printer NAME, before COMMAND\n"},
+        {{"frame", "static", "1.2.3.4", "255.0.0.0", "0.0.0.0", "--force"},
+         "zelctl: \"--force\" cannot come after frame: give it before COMMAND\n"},
+        {{"list", "--force"}, "zelctl: \"--force\" cannot come after list: it goes with frame, --port or --printer\n"},
+        {{"--force", "decode", "01"}, "zelctl: --force goes with frame, --port or --printer, before COMMAND\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));

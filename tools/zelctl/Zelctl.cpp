@@ -3,6 +3,7 @@
 #include "output/CPrintOut.h"
 #include "output/DestinationLists.h"
 #include "output/FailureText.h"
+#include "protocol/AddressFindings.h"
 #include "protocol/FrameDecoder.h"
 #include "tools/zelctl/FrameCommand.h"
 #include "tools/zelctl/HexBytes.h"
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace zel {
 
@@ -23,8 +26,8 @@ std::string Usage()
 {
     return std::string(
         "usage: zelctl list\n"
-    "       zelctl frame COMMAND\n"
-    "       zelctl (--port NAME | --printer NAME) COMMAND\n"
+    "       zelctl [--force] frame COMMAND\n"
+    "       zelctl [--force] (--port NAME | --printer NAME) COMMAND\n"
     "       zelctl decode [HEX...]\n"
     "       zelctl --help | --version\n"
     "COMMAND: display | dhcp | static IP NETMASK GATEWAY | buzzer | sound\n"
@@ -33,6 +36,7 @@ std::string Usage()
     "frame   print the frame of COMMAND in hex; nothing is sent\n"
     "--port  send the frame to a port (") + kPortExample + ")\n" +
     "--printer  send the frame as a raw job to " + kPrinterKind + "\n" +
+    "--force  make or send a static address that may not work (refused otherwise)\n"
     "decode  describe the frames in hex given as arguments or on standard input\n"
     "--help  print this text (also -h or help)\n"
     "--version  print the version of zelctl\n";
@@ -93,11 +97,31 @@ int List(std::span<const std::string> args, std::ostream& out, std::ostream& err
     return ports && printers ? kExitOk : kExitFailure;
 }
 
-int Frame(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+// A static address that may not work goes no further unless forced: each
+// finding is said, then what would have been done (refused) and how to go
+// on. True when the content may go on.
+bool AddressesMayGo(const FrameContent& content, bool force, const char* refused, std::ostream& err)
+{
+    const std::optional<StaticAddress> addresses = StaticAddressIn(content);
+    if (!addresses || force)
+        return true;
+    const std::vector<AddressFinding> findings = FindAddressDoubts(*addresses);
+    for (const AddressFinding& finding : findings) {
+        const FindingSentence sentence = SentenceOf(finding, *addresses);
+        err << "zelctl: " << FillTemplate({sentence.text, sentence.values}) << "\n";
+    }
+    if (!findings.empty())
+        err << "zelctl: " << refused << ": correct the addresses, or give --force to use them as typed.\n";
+    return findings.empty();
+}
+
+int Frame(std::span<const std::string> args, bool force, std::ostream& out, std::ostream& err)
 {
     const FrameRequest request = ParseFrameCommand(args);
     if (!request.error.empty())
         return UsageError(err, request.error);
+    if (!AddressesMayGo(request.content, force, "no frame was made", err))
+        return kExitUsage;
     out << FormatHex(BuildFrame(request.content)) << "\n";
     return kExitOk;
 }
@@ -141,12 +165,14 @@ std::string DestinationText(DestinationKind kind, const std::string& name)
     return kind == DestinationKind::Port ? name : "printer " + name;
 }
 
-int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, std::ostream& out,
-         std::ostream& err)
+int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, bool force,
+         std::ostream& out, std::ostream& err)
 {
     const FrameRequest request = ParseFrameCommand(command);
     if (!request.error.empty())
         return UsageError(err, request.error);
+    if (!AddressesMayGo(request.content, force, "nothing was sent", err))
+        return kExitUsage;
     const CommandFrame frame = BuildFrame(request.content);
     const SendResult result = CPrintOut().Send(frame, kind, name);
     if (!result.Sent()) {
@@ -176,6 +202,36 @@ std::size_t LeadingWords(const std::string& first)
     return IsDestinationOption(first) ? 2 : 1;
 }
 
+struct Words {
+    bool force = false;
+    std::vector<std::string> rest; // the words without --force
+};
+
+// --force stands anywhere before COMMAND: first, after the destination's
+// NAME or after frame.
+Words TakeForce(std::span<const std::string> args)
+{
+    Words words;
+    bool beforeCommand = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (beforeCommand && args[i] == "--force") {
+            words.force = true;
+            continue;
+        }
+        words.rest.push_back(args[i]);
+        if (beforeCommand && IsDestinationOption(args[i]) && i + 1 < args.size())
+            words.rest.push_back(args[++i]);
+        else if (args[i] != "frame" || words.rest.size() > 1)
+            beforeCommand = false;
+    }
+    return words;
+}
+
+bool TakesForce(const std::string& first)
+{
+    return first == "frame" || IsDestinationOption(first);
+}
+
 bool IsCommandOfItsOwn(const std::string& word)
 {
     return word == "--help" || word == "-h" || word == "--version";
@@ -199,13 +255,18 @@ std::string MisplacedOptionError(const std::string& option, const std::string& f
         return problem + "give at most one of --port NAME and --printer NAME, before COMMAND";
     if (IsCommandOfItsOwn(option))
         return problem + "it is a command of its own; run \"zelctl " + option + "\" alone";
+    if (option == "--force")
+        return problem + (TakesForce(first) ? "give it before COMMAND" : "it goes with frame, --port or --printer");
     return problem + "zelctl has no such option";
 }
 
-int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
+int Run(const Words& words, std::istream& in, std::ostream& out, std::ostream& err)
 {
+    const std::span<const std::string> args = words.rest;
     if (args.empty())
         return UsageError(err, "no command given");
+    if (words.force && !TakesForce(args.front()))
+        return UsageError(err, "--force goes with frame, --port or --printer, before COMMAND");
     if (const std::string* option = MisplacedOption(args))
         return UsageError(err, MisplacedOptionError(*option, args.front()));
     const std::string& first = args.front();
@@ -221,14 +282,14 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (first == "list")
         return List(rest, out, err);
     if (first == "frame")
-        return Frame(rest, out, err);
+        return Frame(rest, words.force, out, err);
     if (first == "decode")
         return Decode(rest, in, out, err);
     if (IsDestinationOption(first)) {
         if (rest.empty() || rest.front().empty())
             return UsageError(err, first + " needs a NAME");
         const DestinationKind kind = first == "--port" ? DestinationKind::Port : DestinationKind::PrinterQueue;
-        return Send(kind, rest.front(), rest.subspan(1), out, err);
+        return Send(kind, rest.front(), rest.subspan(1), words.force, out, err);
     }
     return UsageError(err, "unknown command \"" + first + "\"");
 }
@@ -237,11 +298,12 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
 
 int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const int status = Run(args, in, out, err);
+    const Words words = TakeForce(args);
+    const int status = Run(words, in, out, err);
     // A result that never reached its reader is no result; but a send's
     // status says whether the frame was sent, and its confirmation has
     // been looked after where it was written.
-    if (!(!args.empty() && IsDestinationOption(args.front())) && !out.flush()) {
+    if (!(!words.rest.empty() && IsDestinationOption(words.rest.front())) && !out.flush()) {
         err << "zelctl: cannot write to standard output\n";
         return kExitFailure;
     }

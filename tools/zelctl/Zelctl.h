@@ -10,7 +10,7 @@ namespace zel {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1; // not sent, not listed, or not a valid frame
-inline constexpr int kExitUsage = 2;
+inline constexpr int kExitUsage = 2;   // wrong words, or a static address that may not work without --force
 
 // Runs zelctl with the words after the program name; in serves decode.
 int RunZelctl(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);

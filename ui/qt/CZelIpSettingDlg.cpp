@@ -265,6 +265,10 @@ void CZelIpSettingDlg::Carry(const Decision& decision)
     statusNote->hide();
     for (const zel::Message& message : decision.messages)
         MessageBox::Show(Translated(message));
+    if (decision.question && !MessageBox::Ask(Translated(decision.question->message))) {
+        FocusOn(decision.question->focusOnNo, Qt::OtherFocusReason);
+        return;
+    }
     if (decision.focus)
         FocusOn(*decision.focus, Qt::OtherFocusReason);
     if (decision.frame)

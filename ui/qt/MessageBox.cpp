@@ -50,8 +50,28 @@ void KeepTitleShown(QMessageBox& box)
                   0, 1, grid->columnCount());
 }
 
-} // namespace
+// The box, modal; the button the user chose, or defaultButton for Escape.
+int Run(const MessageBox::Message& message, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(IconOf(message.kind), QCoreApplication::applicationName(), message.text, buttons,
+                    QApplication::activeWindow());
+    box.setInformativeText(message.detail);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(defaultButton);
+    // A message may quote a destination's or the system's words: never
+    // read as markup. The detail's label does not follow the box's format.
+    box.setTextFormat(Qt::PlainText);
+    if (auto* detail = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
+        detail->setTextFormat(Qt::PlainText);
+    // Qt leaves its picture unnamed for screen readers.
+    if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
+        icon->setAccessibleName(IconName(message.kind));
+    KeepTitleShown(box);
+    return box.exec();
+}
 
+} // namespace
 
 void MessageBox::Show(const QString& text)
 {
@@ -64,24 +84,34 @@ void MessageBox::Show(const Message& message)
         CurrentHook()(message);
         return;
     }
-    QMessageBox box(IconOf(message.kind), QCoreApplication::applicationName(), message.text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setInformativeText(message.detail);
-    // A message may quote a destination's or the system's words: never
-    // read as markup. The detail's label does not follow the box's format.
-    box.setTextFormat(Qt::PlainText);
-    if (auto* detail = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
-        detail->setTextFormat(Qt::PlainText);
-    // Qt leaves its picture unnamed for screen readers.
-    if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
-        icon->setAccessibleName(IconName(message.kind));
-    KeepTitleShown(box);
-    box.exec();
+    Run(message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MessageBox::Ask(const Message& message)
+{
+    if (CurrentAnswerHook())
+        return CurrentAnswerHook()(message);
+    if (CurrentHook()) {
+        CurrentHook()(message);
+        return false;
+    }
+    return Run(message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 MessageBox::Hook MessageBox::SetHook(Hook hook)
 {
     return std::exchange(CurrentHook(), std::move(hook));
+}
+
+MessageBox::AnswerHook MessageBox::SetAnswerHook(AnswerHook hook)
+{
+    return std::exchange(CurrentAnswerHook(), std::move(hook));
+}
+
+MessageBox::AnswerHook& MessageBox::CurrentAnswerHook()
+{
+    static AnswerHook hook;
+    return hook;
 }
 
 MessageBox::Hook& MessageBox::CurrentHook()

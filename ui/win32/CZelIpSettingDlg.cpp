@@ -248,6 +248,10 @@ void CZelIpSettingDlg::Carry(const Decision& decision)
     ShowWindow(confirmation, SW_HIDE);
     for (const Message& message : decision.messages)
         UserMessage::Show(hwnd, message);
+    if (decision.question && !UserMessage::Ask(hwnd, decision.question->message)) {
+        FocusOn(decision.question->focusOnNo);
+        return;
+    }
     if (decision.focus)
         FocusOn(*decision.focus);
     if (decision.frame)

@@ -149,12 +149,39 @@ QList<ShownText> ShownTexts()
             texts.append({"message detail", message.detail, true});
     }
 
-    // A real message box, for its title and Qt's own button.
+    // The question before an address that cannot work is sent: a finding
+    // in each field.
+    QList<MessageBox::Message> questions;
+    MessageBox::SetAnswerHook([&](const MessageBox::Message& question) {
+        questions << question;
+        return false;
+    });
+    const char* const octets[] = {"127", "0", "0", "1", "255", "255", "255", "255", "127", "0", "0", "1"};
+    const char* const rows[] = {"IDC_IP_", "IDC_MASK_", "IDC_GW_"};
+    for (int i = 0; i < 12; ++i)
+        driver.window.findChild<QLineEdit*>(QString("%1%2").arg(rows[i / 4]).arg(i % 4 + 1))->setText(octets[i]);
+    driver.controls.set->click();
+    MessageBox::SetAnswerHook({});
+    EXPECT_EQ(questions.size(), 1);
+    for (const MessageBox::Message& question : questions) {
+        texts.append({"question", question.text, true});
+        texts.append({"question detail", question.detail});
+    }
+
+    // Real message boxes, for their title and Qt's own buttons, the
+    // question shown whole.
     MessageBox::SetHook({});
     OnNextModal("QMessageBox", [&] { MessageBox::Show(messages.value(0)); },
                 [&](QWidget& box) {
                     AddWindowTexts(box, texts);
                     static_cast<QMessageBox&>(box).accept();
+                });
+    OnNextModal("QMessageBox", [&] { MessageBox::Ask(questions.value(0)); },
+                [&](QWidget& box) {
+                    ExpectTitleAndTextsShown(box);
+                    for (const QAbstractButton* button : static_cast<QMessageBox&>(box).buttons())
+                        texts.append({"question button", button->text()});
+                    static_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
                 });
     return texts;
 }

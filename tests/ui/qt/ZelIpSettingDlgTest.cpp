@@ -4,6 +4,7 @@
 #include "tests/ui/qt/LayoutChecks.h"
 #include "tests/ui/qt/MainWindowDriver.h"
 #include "tests/ui/qt/MouseInput.h"
+#include "tests/ui/qt/NextModal.h"
 #include "tests/ui/qt/OctetField.h"
 #include "tests/ui/qt/QtPrinters.h"
 
@@ -11,6 +12,7 @@
 #include "tests/fixtures/TemporaryFolder.h"
 
 #include "ui/qt/DigitLineEdit.h"
+#include "ui/qt/MessageBox.h"
 #include "ui/qt/SortedComboBox.h"
 #include "ui/qt/StatusNote.h"
 #include "ui/qt/TabControl.h"
@@ -18,11 +20,13 @@
 #include "protocol/CommandFrames.h"
 #include "res/ResourceIds.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -483,6 +487,62 @@ TEST_F(ZelIpSettingDlgTest, StaticAddressTypedKeyByKeyArrivesUnchangedOnTheConfi
     EXPECT_TRUE(line.c_iflag & IXON);
     EXPECT_FALSE(line.c_oflag & OPOST);
     EXPECT_FALSE(line.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+}
+
+// The real question box, answered by keys: Enter takes No, the default, and
+// sends nothing; Yes sends the address as typed.
+TEST_F(ZelIpSettingDlgTest, AnAddressThatMayNotWorkIsSentOnlyAfterYes)
+{
+    ChoosePty();
+    FillFields({"192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "1", "1"});
+    MessageBox::SetHook({});
+    struct Seen {
+        QString text;
+        QString detail;
+        QMessageBox::StandardButtons buttons;
+        QAbstractButton* defaultButton = nullptr;
+        QAbstractButton* no = nullptr;
+        QStringList heard;
+    };
+    const auto answer = [](Seen& seen, Qt::Key key) {
+        return [&seen, key](QWidget& shown) {
+            auto& box = static_cast<QMessageBox&>(shown);
+            seen = {box.text(), box.informativeText(), box.standardButtons(), box.defaultButton(),
+                    box.button(QMessageBox::No), {}};
+            // A screen reader reads an alert's texts when it opens.
+            const QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+            for (int i = 0; i < alert->childCount(); ++i)
+                seen.heard << alert->child(i)->text(QAccessible::Name);
+            ExpectTitleAndTextsShown(box);
+            QTest::keyClick(box.windowHandle(), key);
+        };
+    };
+
+    Seen first;
+    {
+        const NextModal box("QMessageBox", answer(first, Qt::Key_Return));
+        Click(driver->controls.set);
+        ASSERT_TRUE(box.Seen());
+    }
+    EXPECT_EQ(first.text,
+              "The gateway 192.168.1.1 is not in the printer's network 192.168.0.0/24; the printer could not reach "
+              "it.");
+    EXPECT_EQ(first.detail, "Send anyway?");
+    EXPECT_EQ(first.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(first.defaultButton, first.no);
+    EXPECT_TRUE(first.heard.contains(first.text)) << first.heard.join(" | ").toStdString();
+    EXPECT_TRUE(first.heard.contains(first.detail)) << first.heard.join(" | ").toStdString();
+    EXPECT_TRUE(pty.ReadSent().empty());
+    ASSERT_TRUE(driver->Activate());
+    EXPECT_EQ(Focus(), Field(IDC_GW_1));
+
+    Seen second;
+    {
+        const NextModal box("QMessageBox", answer(second, Qt::Key_Y));
+        Click(driver->controls.set);
+        ASSERT_TRUE(box.Seen());
+    }
+    EXPECT_EQ(pty.ReadSent(), MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 1, 1}));
 }
 
 TEST_F(ZelIpSettingDlgTest, UseDhcpSendsTheDhcpFrameWhateverTheFieldsHold)
