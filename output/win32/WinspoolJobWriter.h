@@ -23,6 +23,7 @@ public:
     std::vector<std::string> UnavailableMembers() const override { return {}; }
     SendFailure Write(std::span<const std::uint8_t> frame) override;
     SendFailure Close() override;
+    JobWait Waiting() const override { return waiting; }
 
 private:
     bool ReadPaused() const;
@@ -34,6 +35,7 @@ private:
     HANDLE printer = nullptr;
     DWORD job = 0;
     bool paused = false;
+    JobWait waiting;
 };
 
 } // namespace zel
