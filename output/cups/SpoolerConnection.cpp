@@ -77,8 +77,9 @@ bool SpoolerConnection::Open()
 
 bool SpoolerConnection::Connect(http_encryption_t encryption)
 {
-    // Made unconnected, so that the TLS handshake waits in bounded steps
-    // too: libcups's own wait for it is a minute.
+    // Made unconnected, so that the upgrade to TLS that the user's settings
+    // may ask for waits in bounded steps too (libcups's own wait is a
+    // minute). The handshake proper libcups gives 10 s at least.
     answersBy = std::chrono::steady_clock::now() + kSpoolerConnectTimeout + kSpoolerAnswerTimeout;
     http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, encryption, 1, 0, nullptr);
     if (http == nullptr)
