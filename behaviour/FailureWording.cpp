@@ -59,6 +59,12 @@ Wording PausedQueueWording(const SendResult& result)
     return WordingOf(PausedQueueNotice(result));
 }
 
+Wording WaitingJobWording(const SendResult& result)
+{
+    return Wording::ComposedBy(
+        [result](const Translate& translate) { return ExplainWaiting(result, FillerFor(translate)); });
+}
+
 Wording ListFailureWording(const DestinationList& list)
 {
     return Wording::ComposedBy(

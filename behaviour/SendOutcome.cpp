@@ -15,6 +15,8 @@ constexpr Text kSent{"SendOutcome", QT_TRANSLATE_NOOP("SendOutcome", "Sent to %1
 
 SendOutcome SendOutcome::Of(const SendResult& result)
 {
+    if (result.Waiting())
+        return {Show::Box, {WaitingJobWording(result), {}, Message::Kind::Information}};
     if (!result.Sent())
         return {Show::Box, {kFailled, SendFailureWording(result)}};
     if (result.queuePaused)

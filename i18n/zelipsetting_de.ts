@@ -598,6 +598,58 @@ Esc: das Fenster schließen.</translation>
         <source>The printer %1 is paused: it holds the job until it is resumed in its queue in Windows&apos; printer settings.</source>
         <translation>Der Drucker %1 ist angehalten: Er hält den Auftrag zurück, bis er in seiner Warteschlange in den Druckereinstellungen von Windows fortgesetzt wird.</translation>
     </message>
+    <message>
+        <source>The print server at %1 is running, but does not make the encrypted connection that your settings require (CUPS_ENCRYPTION, or Encryption in client.conf), so %2 cannot be reached (%3). Set Encryption to IfRequested, or ask the print server&apos;s administrator to turn encryption on, then try again.</source>
+        <translation>Der Druckserver unter %1 läuft, baut aber die verschlüsselte Verbindung, die Ihre Einstellungen verlangen (CUPS_ENCRYPTION oder Encryption in client.conf), nicht auf, daher ist %2 nicht erreichbar (%3). Setzen Sie Encryption auf IfRequested oder bitten Sie den Administrator des Druckservers, die Verschlüsselung einzuschalten, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not complete in time the encrypted connection that your settings require (CUPS_ENCRYPTION, or Encryption in client.conf), so %2 cannot be reached. Check that %1 is a CUPS server that offers encryption, then try again.</source>
+        <translation>Der Druckserver unter %1 hat die verschlüsselte Verbindung, die Ihre Einstellungen verlangen (CUPS_ENCRYPTION oder Encryption in client.conf), nicht rechtzeitig aufgebaut, daher ist %2 nicht erreichbar. Prüfen Sie, ob %1 ein CUPS-Server mit Verschlüsselung ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The print server gave up the job %1 before the printer got the frame (%2). Check the printer and its connection, then try again.</source>
+        <translation>Der Druckserver hat den Auftrag %1 abgebrochen, bevor der Drucker den Rahmen erhielt (%2). Prüfen Sie den Drucker und seine Verbindung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The job %1 was cancelled on the print server before the printer got the frame (%2). Send the frame again if it is still needed.</source>
+        <translation>Der Auftrag %1 wurde auf dem Druckserver abgebrochen, bevor der Drucker den Rahmen erhielt (%2). Senden Sie den Rahmen erneut, wenn er noch gebraucht wird.</translation>
+    </message>
+    <message>
+        <source>The print server stopped the job %1 before the printer got the frame (%2). Check the printer and its connection, then try again.</source>
+        <translation>Der Druckserver hat den Auftrag %1 angehalten, bevor der Drucker den Rahmen erhielt (%2). Prüfen Sie den Drucker und seine Verbindung, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>the printer %1 did not take the job</source>
+        <translation>der Drucker %1 hat den Auftrag nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The print server holds the job %1 until it is released (hold: %2), and the printer has not got the frame yet.</source>
+        <translation>Der Druckserver hält den Auftrag %1 zurück, bis er freigegeben wird (Zurückhalten: %2), und der Drucker hat den Rahmen noch nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>The print server holds the job %1 and has not given it to the printer yet.</source>
+        <translation>Der Druckserver hält den Auftrag %1 und hat ihn dem Drucker noch nicht übergeben.</translation>
+    </message>
+    <message>
+        <source>The print server holds the job %1 and has not given it to the printer yet: %2.</source>
+        <translation>Der Druckserver hält den Auftrag %1 und hat ihn dem Drucker noch nicht übergeben: %2.</translation>
+    </message>
+    <message>
+        <source>Release it with &quot;lp -i %1 -H resume&quot;, or cancel it with &quot;cancel %1&quot;.</source>
+        <translation>Geben Sie ihn mit „lp -i %1 -H resume“ frei oder brechen Sie ihn mit „cancel %1“ ab.</translation>
+    </message>
+    <message>
+        <source>It prints once the printer takes it: see it with &quot;lpstat -W all -o %2&quot;, or keep it from printing with &quot;cancel %1&quot;.</source>
+        <translation>Er wird gedruckt, sobald der Drucker ihn annimmt: Sie sehen ihn mit „lpstat -W all -o %2“ und verhindern den Druck mit „cancel %1“.</translation>
+    </message>
+    <message>
+        <source>Resume or cancel the job %1 in the queue of %2 in Windows&apos; printer settings.</source>
+        <translation>Setzen Sie den Auftrag %1 in der Warteschlange von %2 in den Druckereinstellungen von Windows fort oder brechen Sie ihn dort ab.</translation>
+    </message>
+    <message>
+        <source>It prints once the printer takes it: see or cancel the job %1 in the queue of %2 in Windows&apos; printer settings.</source>
+        <translation>Er wird gedruckt, sobald der Drucker ihn annimmt: Sie sehen oder brechen den Auftrag %1 in der Warteschlange von %2 in den Druckereinstellungen von Windows ab.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -598,6 +598,58 @@ Esc: ウィンドウを閉じる。</translation>
         <source>The printer %1 is paused: it holds the job until it is resumed in its queue in Windows&apos; printer settings.</source>
         <translation>プリンター %1 は一時停止中です。Windows のプリンター設定のキューで再開されるまでジョブを保留します。</translation>
     </message>
+    <message>
+        <source>The print server at %1 is running, but does not make the encrypted connection that your settings require (CUPS_ENCRYPTION, or Encryption in client.conf), so %2 cannot be reached (%3). Set Encryption to IfRequested, or ask the print server&apos;s administrator to turn encryption on, then try again.</source>
+        <translation>%1 のプリントサーバーは動作していますが、設定で必要とされている暗号化接続 (CUPS_ENCRYPTION、または client.conf の Encryption) を確立しないため、%2 に接続できません (%3)。Encryption を IfRequested にするか、プリントサーバーの管理者に暗号化を有効にするよう依頼してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not complete in time the encrypted connection that your settings require (CUPS_ENCRYPTION, or Encryption in client.conf), so %2 cannot be reached. Check that %1 is a CUPS server that offers encryption, then try again.</source>
+        <translation>%1 のプリントサーバーは、設定で必要とされている暗号化接続 (CUPS_ENCRYPTION、または client.conf の Encryption) を時間内に確立しなかったため、%2 に接続できません。%1 が暗号化に対応した CUPS サーバーであることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The print server gave up the job %1 before the printer got the frame (%2). Check the printer and its connection, then try again.</source>
+        <translation>プリンターがフレームを受け取る前に、プリントサーバーがジョブ %1 を中止しました (%2)。プリンターとその接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The job %1 was cancelled on the print server before the printer got the frame (%2). Send the frame again if it is still needed.</source>
+        <translation>プリンターがフレームを受け取る前に、ジョブ %1 がプリントサーバー上で取り消されました (%2)。まだ必要な場合は、フレームをもう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>The print server stopped the job %1 before the printer got the frame (%2). Check the printer and its connection, then try again.</source>
+        <translation>プリンターがフレームを受け取る前に、プリントサーバーがジョブ %1 を停止しました (%2)。プリンターとその接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>the printer %1 did not take the job</source>
+        <translation>プリンター %1 がジョブを受け取りませんでした</translation>
+    </message>
+    <message>
+        <source>The print server holds the job %1 until it is released (hold: %2), and the printer has not got the frame yet.</source>
+        <translation>プリントサーバーはジョブ %1 を解放されるまで保留しており (保留: %2)、プリンターはまだフレームを受け取っていません。</translation>
+    </message>
+    <message>
+        <source>The print server holds the job %1 and has not given it to the printer yet.</source>
+        <translation>プリントサーバーはジョブ %1 を保持しており、まだプリンターに渡していません。</translation>
+    </message>
+    <message>
+        <source>The print server holds the job %1 and has not given it to the printer yet: %2.</source>
+        <translation>プリントサーバーはジョブ %1 を保持しており、まだプリンターに渡していません: %2。</translation>
+    </message>
+    <message>
+        <source>Release it with &quot;lp -i %1 -H resume&quot;, or cancel it with &quot;cancel %1&quot;.</source>
+        <translation>「lp -i %1 -H resume」で解放するか、「cancel %1」で取り消してください。</translation>
+    </message>
+    <message>
+        <source>It prints once the printer takes it: see it with &quot;lpstat -W all -o %2&quot;, or keep it from printing with &quot;cancel %1&quot;.</source>
+        <translation>プリンターが受け取ると印刷されます。「lpstat -W all -o %2」で確認するか、「cancel %1」で印刷されないようにしてください。</translation>
+    </message>
+    <message>
+        <source>Resume or cancel the job %1 in the queue of %2 in Windows&apos; printer settings.</source>
+        <translation>Windows のプリンター設定で %2 のキューを開き、ジョブ %1 を再開するか取り消してください。</translation>
+    </message>
+    <message>
+        <source>It prints once the printer takes it: see or cancel the job %1 in the queue of %2 in Windows&apos; printer settings.</source>
+        <translation>プリンターが受け取ると印刷されます。Windows のプリンター設定で %2 のキューを開き、ジョブ %1 を確認または取り消してください。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

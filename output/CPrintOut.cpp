@@ -46,6 +46,8 @@ SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint
     const SendFailure closed = CloseSpooler();
     if (!result.failure.Failed())
         result.failure = closed;
+    if (!result.failure.Failed())
+        result.waiting = handle.spooler->Waiting();
     return result;
 }
 
@@ -79,6 +81,8 @@ void CPrintOut::ClosePort()
 
 int CPrintOut::ResultCode(const SendResult& result)
 {
+    if (result.Waiting())
+        return kJobWaiting;
     switch (result.failure.step) {
     case SendStep::None:
         return kOk;
@@ -92,6 +96,7 @@ int CPrintOut::ResultCode(const SendResult& result)
         return kWriteFailed;
     case SendStep::SendDocument:
     case SendStep::FinishDocument:
+    case SendStep::FollowJob:
         return kDocumentRefused;
     case SendStep::CheckPort:
     case SendStep::OpenPort:

@@ -20,6 +20,7 @@ class OutputPlatform;
 class CPrintOut {
 public:
     static constexpr int kOk = 0;
+    static constexpr int kJobWaiting = 1;           // the print server holds the job, the printer has not got it
     static constexpr int kCannotOpen = -1;          // no such port or printer, in use, or no document
     static constexpr int kSettingsUnreadable = -2;  // a serial port's line settings cannot be read
     static constexpr int kSettingsRefused = -3;     // not all line settings could be applied
@@ -36,11 +37,11 @@ public:
 
     // Sends byteCount bytes at buffer: to the port name when directToPort
     // is nonzero, else as a raw job titled "Firmware Data" to the print
-    // queue name. kOk or one of the negative codes above.
+    // queue name. kOk, kJobWaiting or one of the negative codes above.
     int Output(const std::uint8_t* buffer, std::size_t byteCount, int directToPort, const std::string& name);
 
     // The same send, with its whole outcome: what failed and why, or
-    // whether the queue holds the job.
+    // whether the queue or the server holds the job.
     zel::SendResult Send(std::span<const std::uint8_t> frame, zel::DestinationKind kind, const std::string& name);
 
     // Output's code for the outcome of a send.

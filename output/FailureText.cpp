@@ -26,6 +26,12 @@ std::string Seconds(std::chrono::milliseconds duration)
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
+// A job by its CUPS name (Zel-12), as lpstat and cancel know it.
+std::string JobName(const SendResult& result, int job)
+{
+    return result.destination.substr(0, result.destination.find('/')) + "-" + std::to_string(job);
+}
+
 // Said instead of "no such port" or "in use": the adapter is there, but the
 // braille display driver holds it. brltty is needed by its users, so the
 // advice is to make it leave this adapter alone, not to remove it.
@@ -186,6 +192,19 @@ std::optional<Sentences> ServerSentences(const SendResult& result, const std::st
                                                     "CUPS_SERVER (or ServerName in client.conf) and the network, then "
                                                     "try again."),
                    {server});
+    case SendCause::EncryptionRefused:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is running, but does not make the encrypted "
+                                                    "connection that your settings require (CUPS_ENCRYPTION, or "
+                                                    "Encryption in client.conf), so %2 cannot be reached (%3). Set "
+                                                    "Encryption to IfRequested, or ask the print server's "
+                                                    "administrator to turn encryption on, then try again."),
+                   {server, queue, detail});
+    case SendCause::EncryptionNoAnswer:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not complete in time the encrypted "
+                                                    "connection that your settings require (CUPS_ENCRYPTION, or "
+                                                    "Encryption in client.conf), so %2 cannot be reached. Check that "
+                                                    "%1 is a CUPS server that offers encryption, then try again."),
+                   {server, queue});
     case SendCause::DocumentNotConfirmed:
         return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not confirm within %2 seconds that it "
                                                     "took the frame for %3, so the printer may not get it."),
@@ -234,6 +253,37 @@ std::optional<Sentences> QueueSentences(const SendResult& result, const std::str
     }
 }
 
+// The causes of a job that the server had, which the printer never took.
+std::optional<Sentences> JobSentences(const SendResult& result, const std::string& detail)
+{
+    const std::string job = JobName(result, result.failure.job);
+    switch (result.failure.cause) {
+    case SendCause::JobAborted:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server gave up the job %1 before the printer got the "
+                                                    "frame (%2). Check the printer and its connection, then try "
+                                                    "again."),
+                   {job, detail});
+    case SendCause::JobCanceled:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The job %1 was cancelled on the print server before the printer "
+                                                    "got the frame (%2). Send the frame again if it is still needed."),
+                   {job, detail});
+    case SendCause::JobStopped:
+        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server stopped the job %1 before the printer got the "
+                                                    "frame (%2). Check the printer and its connection, then try "
+                                                    "again."),
+                   {job, detail});
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether the failure's job has ended on the server, so that nothing of it
+// is left to cancel.
+bool JobEnded(SendCause cause)
+{
+    return cause == SendCause::JobAborted || cause == SendCause::JobCanceled;
+}
+
 // The cause of a list that could not be read.
 std::optional<Sentences> ListSentences(const SendResult& result, const std::string& detail)
 {
@@ -247,7 +297,8 @@ std::optional<Sentences> ListSentences(const SendResult& result, const std::stri
 Sentences Explain(const SendResult& result, const std::string& detail)
 {
     using Part = std::optional<Sentences> (*)(const SendResult&, const std::string&);
-    for (const Part part : {OpeningSentences, LineSentences, ServerSentences, QueueSentences, ListSentences}) {
+    for (const Part part :
+         {OpeningSentences, LineSentences, ServerSentences, QueueSentences, JobSentences, ListSentences}) {
         if (std::optional<Sentences> sentences = part(result, detail))
             return *std::move(sentences);
     }
@@ -258,7 +309,7 @@ Sentences Explain(const SendResult& result, const std::string& detail)
 TextTemplate JobOutcome(const SendResult& result)
 {
     const std::string queue = result.destination.substr(0, result.destination.find('/'));
-    const std::string job = queue + "-" + std::to_string(result.failure.job);
+    const std::string job = JobName(result, result.failure.job);
     if (result.failure.jobCancelled)
         return {QT_TRANSLATE_NOOP("FailureText", "The job %1 was cancelled."), {job}};
     return {QT_TRANSLATE_NOOP("FailureText", "The job %1 could not be cancelled: it may still print, or may have "
@@ -305,6 +356,8 @@ const char* StepPhrase(SendStep step)
         return QT_TRANSLATE_NOOP("FailureText", "cannot send the document to %1");
     case SendStep::FinishDocument:
         return QT_TRANSLATE_NOOP("FailureText", "the print server refused the document for %1");
+    case SendStep::FollowJob:
+        return QT_TRANSLATE_NOOP("FailureText", "the printer %1 did not take the job");
     case SendStep::ListPorts:
     case SendStep::ListPrinters:
         break;
@@ -351,7 +404,7 @@ std::string FillTemplate(const TextTemplate& text)
 FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller& fill)
 {
     Sentences sentences = Explain(result, Detail(result, fill));
-    if (result.failure.job != 0)
+    if (result.failure.job != 0 && !JobEnded(result.failure.cause))
         sentences.templates.push_back(JobOutcome(result));
     FailureExplanation explanation{{}, sentences.hint};
     for (const TextTemplate& sentence : sentences.templates)
@@ -378,6 +431,34 @@ TextTemplate PausedQueueNotice(const SendResult& result)
                 {result.destination, members}};
     }
     return {PausedQueueText(), {result.destination}};
+}
+
+std::string ExplainWaiting(const SendResult& result, const TemplateFiller& fill)
+{
+    const JobWait& waiting = result.waiting;
+    const std::string job = JobName(result, waiting.job);
+    const std::string queue = result.destination.substr(0, result.destination.find('/'));
+    std::vector<TextTemplate> sentences;
+    if (waiting.held)
+        sentences.push_back({QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 until it is "
+                                                              "released (hold: %2), and the printer has not got the "
+                                                              "frame yet."),
+                             {job, waiting.holdUntil}});
+    else if (waiting.printerState.empty())
+        sentences.push_back({QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 and has not given "
+                                                              "it to the printer yet."),
+                             {job}});
+    else
+        sentences.push_back({QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 and has not given "
+                                                              "it to the printer yet: %2."),
+                             {job, waiting.printerState}});
+    if (waiting.printerStopped)
+        sentences.push_back({PausedQueueText(), {queue}});
+    sentences.push_back({waiting.held ? HeldJobAdvice() : WaitingJobAdvice(), {job, queue}});
+    std::string text;
+    for (const TextTemplate& sentence : sentences)
+        text += (text.empty() ? "" : " ") + fill(sentence);
+    return text;
 }
 
 } // namespace zel

@@ -48,5 +48,12 @@ FailureExplanation ExplainListFailure(const DestinationList& list, const Templat
 // are all paused or refuse jobs, which holds the job.
 TextTemplate PausedQueueNotice(const SendResult& result);
 
+// What to say of the job that the print server of result holds and the
+// printer has not got: held until released, waiting on a stopped printer,
+// or still queued or printing when the send stopped following it; with
+// its number and how to see, release or cancel it. Every template filled
+// by fill.
+std::string ExplainWaiting(const SendResult& result, const TemplateFiller& fill = FillTemplate);
+
 
 } // namespace zel

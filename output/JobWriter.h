@@ -32,9 +32,15 @@ public:
     // server does not take it.
     virtual SendFailure Write(std::span<const std::uint8_t> frame) = 0;
 
-    // Ends the document, which hands the whole job to the server, and
-    // disconnects. A job the server refuses is cancelled.
+    // Ends the document, which hands the whole job to the server, follows
+    // the job until the printer took it or kJobFollowTimeout passed, and
+    // disconnects. A job the server refuses or stops is cancelled.
     virtual SendFailure Close() = 0;
+
+    // The job the server still held when Close stopped following it;
+    // known once Close has succeeded. Nothing waits for a paused queue,
+    // whose job is known to wait (QueuePaused).
+    virtual JobWait Waiting() const = 0;
 };
 
 } // namespace zel

@@ -23,6 +23,15 @@ inline constexpr std::chrono::milliseconds kSpoolerConnectTimeout{2000};
 // or a listing): libcups makes several requests for one listing.
 inline constexpr std::chrono::milliseconds kSpoolerAnswerTimeout{3000};
 
+// Following a job the server has taken until the printer took it: in all
+// with connecting and the answers, under 10 s, and far longer than a
+// frame's time on the wire (22 bytes at 9600 baud: 23 ms).
+inline constexpr std::chrono::milliseconds kJobFollowTimeout{4000};
+
+// Retrying to cancel a job while the print server cannot be reached, as
+// while it restarts.
+inline constexpr std::chrono::milliseconds kJobCancelTimeout{4000};
+
 // How often a request waiting for an answer looks at that deadline.
 inline constexpr std::chrono::milliseconds kSpoolerWaitStep{250};
 

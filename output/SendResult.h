@@ -32,6 +32,7 @@ enum class SendStep {
     StartDocument,
     SendDocument,
     FinishDocument,
+    FollowJob,            // the server had the job, the printer did not get it
     // Listing the destinations.
     ListPorts,
     ListPrinters,
@@ -66,6 +67,8 @@ enum class SendCause {
     ServerAddressIsFile,  // the server's address (CUPS_SERVER, ...) is a file, not a socket
     ServerAddressIsFolder, // ... a folder
     ServerUnknown,        // no host has the server's name
+    EncryptionRefused,    // the server runs but does not make the encrypted connection the user's settings require
+    EncryptionNoAnswer,   // ... did not complete it in time
     QueueNeedsPassword,   // the queue wants a user name and password, which are never asked for
     PrintingForbidden,    // the server does not let this user print there
     DocumentNotConfirmed, // the document went out, but the server did not confirm it in time
@@ -75,6 +78,9 @@ enum class SendCause {
     ClassWithoutPrinters, // the queue is a class with no printers, which would never print a job
     QueueFailed,          // any other failure to begin the job: platformText says
     DocumentRefused,      // the server did not take or finish the document
+    JobAborted,           // the server gave the job up before the printer took it: platformText says why
+    JobCanceled,          // someone cancelled the job on the server before the printer took it
+    JobStopped,           // the server stopped the job before the printer took it
     // Lists.
     ListFailed,           // the platform's list of ports or queues cannot be read: platformText says
     // Keep ListFailed last: a test asks every cause up to it for its words.
@@ -96,14 +102,30 @@ struct SendFailure {
     bool Failed() const { return step != SendStep::None; }
 };
 
+// A job the print server took but had not given to the printer when the
+// send stopped following it.
+struct JobWait {
+    int job = 0;               // the job's id; 0: no job waits
+    bool held = false;         // held until released
+    std::string holdUntil{};   // ... by this (job-hold-until: indefinite, night, a time)
+    std::string printerState{}; // what the printer's state says, in the server's words
+    bool printerStopped = false; // the printer is paused, or stopped by a fault, until resumed
+
+    bool Waiting() const { return job != 0; }
+};
+
 struct SendResult {
     DestinationKind kind = DestinationKind::Port;
     std::string destination; // the device path or queue name
     SendFailure failure;
     bool queuePaused = false; // the queue took the job but holds it until resumed
     std::vector<std::string> unavailableMembers{}; // ... a class, until one of these printers is
+    JobWait waiting{};        // the server holds the job, the printer has not got it
 
-    bool Sent() const { return !failure.Failed(); }
+    // The frame reached the printer's side (or a paused queue took it).
+    bool Sent() const { return !failure.Failed() && !waiting.Waiting(); }
+    // Neither sent nor failed: the print server still holds the job.
+    bool Waiting() const { return !failure.Failed() && waiting.Waiting(); }
 };
 
 } // namespace zel

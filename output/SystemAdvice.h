@@ -32,4 +32,10 @@ const char* DocumentRefusedText();
 // %1: the paused printer, which holds the job.
 const char* PausedQueueText();
 
+// %1: a job held until released; %2: its printer.
+const char* HeldJobAdvice();
+
+// %1: a job the server holds that the printer has not taken yet; %2: its printer.
+const char* WaitingJobAdvice();
+
 } // namespace zel

@@ -9,6 +9,8 @@ packages=(
     # the translations: lupdate, lrelease and their CMake functions; Qt's own texts
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libcups2-dev cups-daemon cups-client
+    # CUPS's socket backend, which makes a raw job's copies itself
+    cups
     # the port lists; the tests give libudev device trees of their own
     libudev-dev libumockdev-dev umockdev
     libgtest-dev libgmock-dev

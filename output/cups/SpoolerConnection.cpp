@@ -22,7 +22,7 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*)
 
 // Why nothing answers at the address: "not running" would send the user
 // to start CUPS when the address itself is wrong.
-SendCause WhyUnreachable(const std::string& server)
+SendCause WhyNothingAnswers(const std::string& server)
 {
     struct stat status{};
     if (server.starts_with('/')) {
@@ -45,6 +45,11 @@ ipp_status_t StatusAfter(SendCause fault)
     return fault != SendCause::None ? IPP_STATUS_ERROR_SERVICE_UNAVAILABLE : cupsLastError();
 }
 
+bool Encrypts(http_encryption_t encryption)
+{
+    return encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS;
+}
+
 } // namespace
 
 SpoolerConnection::~SpoolerConnection()
@@ -59,16 +64,59 @@ bool SpoolerConnection::Open()
     cupsSetPasswordCB2(NoPassword, nullptr);
     deadline.reset();
     server = cupsServer();
-    http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                        static_cast<int>(kSpoolerConnectTimeout.count()), nullptr);
-    unreachable = http == nullptr;
+    const http_encryption_t encryption = cupsEncryption();
+    unreachable = !Connect(encryption);
     if (unreachable) {
-        unreachableAs = WhyUnreachable(server);
+        unreachableText = cupsLastErrorString();
+        unreachableAs = WhyUnreachable(encryption);
         return false;
     }
-    deadline.emplace(httpGetFd(http), std::chrono::steady_clock::now() + kSpoolerAnswerTimeout);
-    httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
+    AllowAnswersFor(kSpoolerAnswerTimeout);
     return true;
+}
+
+bool SpoolerConnection::Connect(http_encryption_t encryption)
+{
+    // Made unconnected, so that the upgrade to TLS that the user's settings
+    // may ask for waits in bounded steps too (libcups's own wait is a
+    // minute). The handshake proper libcups gives 10 s at least.
+    answersBy = std::chrono::steady_clock::now() + kSpoolerConnectTimeout + kSpoolerAnswerTimeout;
+    http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, encryption, 1, 0, nullptr);
+    if (http == nullptr)
+        return false;
+    httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
+    if (httpReconnect2(http, static_cast<int>(kSpoolerConnectTimeout.count()), nullptr) == 0)
+        return true;
+    httpClose(std::exchange(http, nullptr));
+    return false;
+}
+
+// A server that runs but cannot make the encrypted connection asked for
+// is named as such: it is running.
+SendCause SpoolerConnection::WhyUnreachable(http_encryption_t encryption) const
+{
+    if (!Encrypts(encryption))
+        return WhyNothingAnswers(server);
+    http_t* plain = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
+                                 static_cast<int>(kSpoolerConnectTimeout.count()), nullptr);
+    if (plain == nullptr)
+        return WhyNothingAnswers(server);
+    httpClose(plain);
+    return std::chrono::steady_clock::now() >= answersBy ? SendCause::EncryptionNoAnswer
+                                                         : SendCause::EncryptionRefused;
+}
+
+void SpoolerConnection::AllowAnswersFor(std::chrono::milliseconds answers)
+{
+    if (deadline)
+        deadline->Stop();
+    answersBy = std::chrono::steady_clock::now() + answers;
+    deadline.emplace(httpGetFd(http), answersBy);
+}
+
+bool SpoolerConnection::TimedOut() const
+{
+    return deadline ? deadline->Passed() : std::chrono::steady_clock::now() >= answersBy;
 }
 
 void SpoolerConnection::Close()
@@ -103,8 +151,11 @@ SendFailure SpoolerConnection::Failure(SendStep step) const
     const ipp_status_t status = StatusAfter(fault);
     return {.step = step,
             .cause = fault != SendCause::None ? fault : IppCause(step, status),
-            // The server's own fault has no words of libcups ("Success").
-            .platformText = fault != SendCause::None ? "" : cupsLastErrorString(),
+            // The server's own fault has no words of libcups ("Success"),
+            // but for an encryption that failed.
+            .platformText = fault == SendCause::EncryptionRefused ? unreachableText
+                            : fault != SendCause::None          ? ""
+                                                                : cupsLastErrorString(),
             .spoolerStatus = status,
             .server = Address()};
 }

@@ -2,7 +2,9 @@
 // libcups's convenience calls open connections of their own that wait
 // minutes for a server that accepts but never answers; the requests made on
 // this connection end once kSpoolerAnswerTimeout has passed since Open,
-// however the server paces its answers.
+// however the server paces its answers. The encryption the user's
+// settings ask for (CUPS_ENCRYPTION, client.conf) is set up within the
+// same bounds.
 #pragma once
 
 #include "output/SendResult.h"
@@ -10,6 +12,7 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,10 @@ public:
     // client.conf, the local scheduler). False when it cannot be reached.
     bool Open();
     void Close();
+
+    // Gives the requests from now on this long in all, in place of what
+    // is left of the time Open gave them.
+    void AllowAnswersFor(std::chrono::milliseconds answers);
 
     http_t* Http() const { return http; }
 
@@ -46,14 +53,20 @@ private:
     // The server's own fault, or SendCause::None.
     SendCause ServerFault() const;
     static int KeepWaiting(http_t* http, void* connection);
+    // Connects, and sets up the encryption asked for, within the bounds.
+    bool Connect(http_encryption_t encryption);
+    SendCause WhyUnreachable(http_encryption_t encryption) const;
 
-    bool TimedOut() const { return deadline && deadline->Passed(); }
+    bool TimedOut() const;
     bool HungUp() const;
 
     http_t* http = nullptr;
     std::string server;
     bool unreachable = false;
     SendCause unreachableAs = SendCause::ServerNotRunning;
+    std::string unreachableText; // libcups's words on an encryption that failed
+    // Before the socket exists, libcups's wait steps look at the time.
+    std::chrono::steady_clock::time_point answersBy{};
     std::optional<SocketDeadline> deadline;
 };
 

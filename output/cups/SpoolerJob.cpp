@@ -113,7 +113,58 @@ std::vector<int> EmptyJobs(ipp_t* response, time_t since)
     return ids;
 }
 
+// The keywords of attribute but "none", comma separated.
+std::string Keywords(ipp_attribute_t* attribute)
+{
+    std::string keywords;
+    for (int i = 0; i < ippGetCount(attribute); ++i) {
+        const char* keyword = ippGetString(attribute, i, nullptr);
+        if (keyword != nullptr && std::string_view(keyword) != "none")
+            keywords += (keywords.empty() ? "" : ", ") + std::string(keyword);
+    }
+    return keywords;
+}
+
+std::string Text(ipp_t* response, const char* name)
+{
+    const char* text = ippGetString(ippFindAttribute(response, name, IPP_TAG_ZERO), 0, nullptr);
+    return text != nullptr ? text : "";
+}
+
+void ReadPrinterStatus(http_t* http, const std::string& queue, JobStatus& status)
+{
+    static const char* const wanted[] = {"printer-state", "printer-state-message", "printer-state-reasons"};
+    ipp_t* response = QueueAttributes(http, queue, wanted);
+    if (response != nullptr && Succeeded()) {
+        status.printerStopped = Stopped(response);
+        status.printerMessage = Text(response, "printer-state-message");
+        status.printerReasons = Keywords(ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD));
+    }
+    ippDelete(response);
+}
+
 } // namespace
+
+JobStatus ReadJobStatus(http_t* http, const std::string& queue, int jobId)
+{
+    ipp_t* request = QueueRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    static const char* const wanted[] = {"job-state", "job-hold-until", "job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
+    JobStatus status;
+    ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    status.answered = response != nullptr && Succeeded() && state != nullptr;
+    if (status.answered) {
+        status.state = static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
+        status.holdUntil = Text(response, "job-hold-until");
+        status.message = Text(response, "job-printer-state-message");
+    }
+    ippDelete(response);
+    if (status.answered)
+        ReadPrinterStatus(http, queue, status);
+    return status;
+}
 
 QueueState QueryQueue(http_t* http, const std::string& queue)
 {
@@ -155,9 +206,13 @@ JobCreation CreateJob(http_t* http, const std::string& queue)
 {
     ipp_t* request = QueueRequest(IPP_OP_CREATE_JOB, queue);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kDocumentName);
-    // A queue's default banner pages would reach the printer around the frame.
+    // What cupsd applies to a raw job of the queue's defaults: banner pages
+    // would reach the printer around the frame, and the device's backend
+    // makes the copies (filters, which would apply number-up, page ranges
+    // and the like, do not run for raw data).
     static const char* const noBanners[] = {"none", "none"};
     ippAddStrings(request, IPP_TAG_JOB, IPP_TAG_NAME, "job-sheets", 2, nullptr, noBanners);
+    ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", 1);
     ipp_t* response = cupsDoRequest(http, request, QueuePath(queue).c_str());
     JobCreation job;
     job.answered = response != nullptr;

@@ -25,6 +25,17 @@ struct JobCreation {
     bool succeeded = false; // the answer was success, with or without a job id
 };
 
+// What the server says of a job and of the printer it is queued for.
+struct JobStatus {
+    bool answered = false;        // an answer of success came about the job
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    std::string holdUntil{};      // job-hold-until, for a held job
+    std::string message{};        // the printer's own words about this job
+    bool printerStopped = false;  // the printer is paused or stopped by a fault
+    std::string printerMessage{}; // printer-state-message
+    std::string printerReasons{}; // printer-state-reasons but "none", comma separated
+};
+
 // Asks the server whether the queue exists, whether it is paused, and
 // whether it is a class, of which printers.
 QueueState QueryQueue(http_t* http, const std::string& queue);
@@ -34,8 +45,11 @@ QueueState QueryQueue(http_t* http, const std::string& queue);
 // nothing readable about counts as one that can.
 bool NoMemberTakesJobs(http_t* http, const std::vector<std::string>& members);
 
-// Create-Job titled kDocumentName, without banner pages.
+// Create-Job titled kDocumentName, one copy without banner pages.
 JobCreation CreateJob(http_t* http, const std::string& queue);
+
+// Asks the server about the job and the queue's printer.
+JobStatus ReadJobStatus(http_t* http, const std::string& queue, int jobId);
 
 // Whether the server confirmed the document that the request started by
 // cupsStartDocument carried, with an answer of success.

@@ -1,9 +1,13 @@
 #include "output/cups/SpoolerWriter.h"
 
+#include "output/OutputTimeouts.h"
+#include "output/cups/JobFollowing.h"
 #include "output/cups/SpoolerJob.h"
 #include "output/cups/SpoolerPlatform.h"
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 namespace zel {
@@ -30,6 +34,25 @@ bool ServerWentSilent(const SendFailure& failure)
     return failure.cause == SendCause::ServerNoAnswer || failure.cause == SendCause::ServerHungUp;
 }
 
+// Between two tries to reach a server that restarts.
+constexpr std::chrono::milliseconds kCancelRetryPause{100};
+
+// Cancels the job, trying again while nothing answers at the server's
+// address: a server that restarts comes back with the job within seconds.
+// A job the server no longer knows cannot print either.
+bool CancelWhenReachable(const std::string& queue, int jobId)
+{
+    const auto until = std::chrono::steady_clock::now() + kJobCancelTimeout;
+    for (;;) {
+        SpoolerConnection own;
+        if (own.Open())
+            return CancelJobById(own.Http(), queue, jobId) || own.Status() == IPP_STATUS_ERROR_NOT_FOUND;
+        if (std::chrono::steady_clock::now() + kCancelRetryPause >= until)
+            return false;
+        std::this_thread::sleep_for(kCancelRetryPause);
+    }
+}
+
 } // namespace
 
 SpoolerWriter::SpoolerWriter(const SpoolerPlatform& platform) : platform(platform) {}
@@ -39,6 +62,7 @@ SendFailure SpoolerWriter::Open(const std::string& name)
     queue = QueueOf(name);
     queuePaused = false;
     unavailableMembers.clear();
+    waiting = {};
     if (!connection.Open())
         return Failed(SendStep::ConnectServer);
     SendFailure failure = StartJob();
@@ -101,10 +125,23 @@ SendFailure SpoolerWriter::Close()
         if (ServerWentSilent(failure))
             failure.cause = SendCause::DocumentNotConfirmed;
         CancelJob(failure);
+    } else if (jobId != 0 && !QueuePaused()) {
+        failure = Follow();
     }
     jobId = 0;
     connection.Close();
     return failure;
+}
+
+SendFailure SpoolerWriter::Follow()
+{
+    JobFate fate = FollowJob(connection, queue, jobId);
+    waiting = fate.waiting;
+    // Stopped, it would print once the printer is resumed, after the user
+    // was told it failed.
+    if (fate.failure.cause == SendCause::JobStopped)
+        CancelJob(fate.failure);
+    return fate.failure;
 }
 
 void SpoolerWriter::CancelJob(SendFailure& failure)
@@ -112,8 +149,7 @@ void SpoolerWriter::CancelJob(SendFailure& failure)
     failure.job = std::exchange(jobId, 0);
     if (failure.job == 0)
         return;
-    SpoolerConnection own;
-    failure.jobCancelled = own.Open() && CancelJobById(own.Http(), queue, failure.job);
+    failure.jobCancelled = CancelWhenReachable(queue, failure.job);
 }
 
 bool SpoolerWriter::AnswerUnreadable(bool answered)

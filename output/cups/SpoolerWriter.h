@@ -18,12 +18,16 @@ public:
     std::vector<std::string> UnavailableMembers() const override { return unavailableMembers; }
     SendFailure Write(std::span<const std::uint8_t> frame) override;
     SendFailure Close() override;
+    JobWait Waiting() const override { return waiting; }
 
 private:
+    // The confirmed job, until the printer took it.
+    SendFailure Follow();
     SendFailure StartJob();
     // Cancels the job on a connection of its own (the job's own may be the
-    // one that failed, its deadline passed), and notes in failure which
-    // job it was and whether it is cancelled.
+    // one that failed, its deadline passed), again while the server cannot
+    // be reached, and notes in failure which job it was and whether it is
+    // cancelled.
     void CancelJob(SendFailure& failure);
     // The server answered, but with nothing a print server says.
     bool AnswerUnreadable(bool answered);
@@ -37,6 +41,7 @@ private:
     int jobId = 0;
     bool queuePaused = false;
     std::vector<std::string> unavailableMembers;
+    JobWait waiting;
 };
 
 } // namespace zel

@@ -39,4 +39,15 @@ const char* PausedQueueText()
                              "The printer %1 is paused: it holds the job until it is resumed (cupsenable %1).");
 }
 
+const char* HeldJobAdvice()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "Release it with \"lp -i %1 -H resume\", or cancel it with \"cancel %1\".");
+}
+
+const char* WaitingJobAdvice()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "It prints once the printer takes it: see it with \"lpstat -W all -o "
+                                            "%2\", or keep it from printing with \"cancel %1\".");
+}
+
 } // namespace zel

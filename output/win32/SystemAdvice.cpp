@@ -34,4 +34,16 @@ const char* PausedQueueText()
                                             "queue in Windows' printer settings.");
 }
 
+const char* HeldJobAdvice()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "Resume or cancel the job %1 in the queue of %2 in Windows' printer "
+                                            "settings.");
+}
+
+const char* WaitingJobAdvice()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "It prints once the printer takes it: see or cancel the job %1 in the "
+                                            "queue of %2 in Windows' printer settings.");
+}
+
 } // namespace zel

@@ -38,6 +38,7 @@ Loaded LoadCalls()
     Find(library, "WritePrinter", calls.writePrinter, error);
     Find(library, "EndDocPrinter", calls.endDocPrinter, error);
     Find(library, "SetJobW", calls.setJob, error);
+    Find(library, "GetJobW", calls.getJob, error);
     Find(library, "GetPrinterW", calls.getPrinter, error);
     Find(library, "EnumPrintersW", calls.enumPrinters, error);
     Find(library, "EnumPortsW", calls.enumPorts, error);

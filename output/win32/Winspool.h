@@ -16,6 +16,7 @@ struct Winspool {
     decltype(&WritePrinter) writePrinter = nullptr;
     decltype(&EndDocPrinter) endDocPrinter = nullptr;
     decltype(&SetJobW) setJob = nullptr;
+    decltype(&GetJobW) getJob = nullptr;
     decltype(&GetPrinterW) getPrinter = nullptr;
     decltype(&EnumPrintersW) enumPrinters = nullptr;
     decltype(&EnumPortsW) enumPorts = nullptr;

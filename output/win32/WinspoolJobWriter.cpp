@@ -1,8 +1,13 @@
 #include "output/win32/WinspoolJobWriter.h"
 
+#include "output/OutputTimeouts.h"
 #include "output/win32/SystemMessage.h"
 #include "unicode/WideText.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -15,6 +20,33 @@ wchar_t kDocumentName[] = L"Firmware Data";
 SendCause OpenCause(DWORD error)
 {
     return error == ERROR_INVALID_PRINTER_NAME ? SendCause::NoSuchQueue : SendCause::QueueFailed;
+}
+
+constexpr DWORD kPrinted = JOB_STATUS_PRINTED | JOB_STATUS_COMPLETE;
+constexpr DWORD kDeleted = JOB_STATUS_DELETING | JOB_STATUS_DELETED;
+
+// A raw job usually leaves the spooler within milliseconds: asked soon,
+// then less and less often.
+constexpr std::chrono::milliseconds kFirstLook{5};
+constexpr std::chrono::milliseconds kLongestPause{100};
+
+// The status flags that say why a job waits, as the spooler names them.
+std::string StatusWords(DWORD status)
+{
+    static const struct {
+        DWORD flag;
+        const char* word;
+    } words[] = {
+        {JOB_STATUS_PAUSED, "paused"},     {JOB_STATUS_ERROR, "error"},
+        {JOB_STATUS_OFFLINE, "offline"},   {JOB_STATUS_PAPEROUT, "paper out"},
+        {JOB_STATUS_BLOCKED_DEVQ, "blocked"}, {JOB_STATUS_USER_INTERVENTION, "user intervention"},
+    };
+    std::string text;
+    for (const auto& word : words) {
+        if ((status & word.flag) != 0)
+            text += (text.empty() ? "" : ", ") + std::string(word.word);
+    }
+    return text;
 }
 
 } // namespace
@@ -77,10 +109,48 @@ SendFailure WinspoolJobWriter::Close()
         const DWORD error = GetLastError();
         return Abandon(SendStep::FinishDocument, SendCause::DocumentRefused, error);
     }
-    job = 0;
     // The job is with the spooler now, whatever closing the handle says.
+    const DWORD id = std::exchange(job, 0);
+    waiting = {};
+    const SendFailure failure = paused ? SendFailure{} : Follow(id);
     ClosePrinterHandle();
+    return failure;
+}
+
+// The spooler drops a job once the printer took it; one it still lists
+// has not been printed.
+SendFailure WinspoolJobWriter::Follow(DWORD id)
+{
+    const auto until = std::chrono::steady_clock::now() + kJobFollowTimeout;
+    std::chrono::milliseconds pause = kFirstLook;
+    JobState state = ReadJob(id);
+    while (!state.gone && (state.status & (kPrinted | kDeleted | JOB_STATUS_PAUSED)) == 0 &&
+           std::chrono::steady_clock::now() + pause < until) {
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLongestPause);
+        state = ReadJob(id);
+    }
+    if (state.gone || (state.status & kPrinted) != 0)
+        return {};
+    if ((state.status & kDeleted) != 0)
+        return {.step = SendStep::FollowJob, .cause = SendCause::JobCanceled, .platformText = state.text,
+                .job = static_cast<int>(id)};
+    const bool held = (state.status & JOB_STATUS_PAUSED) != 0;
+    waiting = {.job = static_cast<int>(id), .held = held, .holdUntil = held ? "paused" : "",
+               .printerState = state.text};
     return {};
+}
+
+WinspoolJobWriter::JobState WinspoolJobWriter::ReadJob(DWORD id) const
+{
+    DWORD needed = 0;
+    calls.getJob(printer, id, 1, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(std::max<DWORD>(needed, sizeof(JOB_INFO_1W)));
+    if (needed == 0 || !calls.getJob(printer, id, 1, buffer.data(), needed, &needed))
+        return {};
+    const auto* info = reinterpret_cast<const JOB_INFO_1W*>(buffer.data());
+    const std::string words = info->pStatus != nullptr ? Narrow(info->pStatus) : "";
+    return {.gone = false, .status = info->Status, .text = words.empty() ? StatusWords(info->Status) : words};
 }
 
 SendFailure WinspoolJobWriter::Abandon(SendStep step, SendCause cause, DWORD error)

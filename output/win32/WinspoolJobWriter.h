@@ -1,6 +1,7 @@
 // One raw print job through the Windows print spooler: a document named
 // "Firmware Data" of data type "RAW", so that a driver whose own type is
-// not RAW cannot alter the frame.
+// not RAW cannot alter the frame. The job is followed (GetJobW) until the
+// spooler has given it to the printer.
 #pragma once
 
 #include "output/JobWriter.h"
@@ -23,9 +24,20 @@ public:
     std::vector<std::string> UnavailableMembers() const override { return {}; }
     SendFailure Write(std::span<const std::uint8_t> frame) override;
     SendFailure Close() override;
+    JobWait Waiting() const override { return waiting; }
 
 private:
+    struct JobState {
+        bool gone = true;   // the spooler has no such job (any more)
+        DWORD status = 0;   // JOB_STATUS_*
+        std::string text{}; // the spooler's own words, or its status flags
+    };
+
     bool ReadPaused() const;
+    JobState ReadJob(DWORD id) const;
+    // Asks after the job until the printer took it or kJobFollowTimeout
+    // passed; a job deleted meanwhile is a failure.
+    SendFailure Follow(DWORD id);
     // Deletes a job that failed half way and gives the printer up.
     SendFailure Abandon(SendStep step, SendCause cause, DWORD error);
     void ClosePrinterHandle();
@@ -34,6 +46,7 @@ private:
     HANDLE printer = nullptr;
     DWORD job = 0;
     bool paused = false;
+    JobWait waiting;
 };
 
 } // namespace zel

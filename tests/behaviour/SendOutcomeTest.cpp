@@ -21,6 +21,11 @@ SendResult Sent(DestinationKind kind, const char* destination, bool paused = fal
     return {kind, destination, {}, paused};
 }
 
+SendResult Waiting(const char* queue, JobWait wait)
+{
+    return {DestinationKind::PrinterQueue, queue, {}, false, {}, wait};
+}
+
 TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
 {
     using Show = SendOutcome::Show;
@@ -43,6 +48,19 @@ TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
         // The platform's own words for it, each checked with the platform's advice.
         {"paused queue", Sent(DestinationKind::PrinterQueue, "Zel", true), Show::Box, Kind::Information,
          FillTemplate({PausedQueueText(), {"Zel"}}), ""},
+        // Neither sent nor failed: said in a box of its own, never "Sent to".
+        {"job held on the server", Waiting("Zel", {.job = 12, .held = true, .holdUntil = "night"}), Show::Box,
+         Kind::Information,
+         "The print server holds the job Zel-12 until it is released (hold: night), and the printer has not got the "
+         "frame yet. " +
+             FillTemplate({HeldJobAdvice(), {"Zel-12", "Zel"}}),
+         ""},
+        {"job waiting on a stopped printer",
+         Waiting("Zel", {.job = 7, .printerState = "cannot reach the printer", .printerStopped = true}), Show::Box,
+         Kind::Information,
+         "The print server holds the job Zel-7 and has not given it to the printer yet: cannot reach the printer. " +
+             FillTemplate({PausedQueueText(), {"Zel"}}) + " " + FillTemplate({WaitingJobAdvice(), {"Zel-7", "Zel"}}),
+         ""},
         {"sent to a port", Sent(DestinationKind::Port, "/dev/ttyUSB0"), Show::Confirmation, Kind::Warning,
          "Sent to /dev/ttyUSB0.", ""},
         {"sent to a queue", Sent(DestinationKind::PrinterQueue, "Zel"), Show::Confirmation, Kind::Warning,

@@ -7,6 +7,7 @@
 #include "output/OutputPlatform.h"
 #include "output/cups/SpoolerPlatform.h"
 #include "output/cups/SpoolerWriter.h"
+#include "output/DestinationLists.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/OpenDescriptors.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
+
+#include <optional>
 
 namespace zel::test {
 
@@ -130,21 +133,72 @@ TEST(SpoolerFault, PausedQueueTakesTheJobAndSaysSo)
     CancelAllJobs("Paused");
 }
 
-// The job is handed over once the server has the whole document; the
-// device fails later, while cupsd prints it. Nothing the writer sees then
-// tells of it, so the send counts as done: as with a printer that takes a
-// job and jams. The server aborts the job and keeps the queue going.
-TEST(SpoolerFault, JobAbortedByTheServerAfterItWasHandedOverCountsAsSent)
+// The server has the whole document, then its device fails the job, and
+// the server aborts it: the printer never got the frame. The queue goes
+// on with the next job.
+TEST(SpoolerFault, JobAbortedByTheServerAfterItWasHandedOverIsNotSent)
 {
     const int before = NewestJobId("Failing");
     const OutputAttempt attempt = AttemptPrint("Failing");
-    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
+    EXPECT_EQ(attempt.result, CPrintOut::kDocumentRefused) << attempt.explanation.text;
+    EXPECT_EQ(attempt.send.failure.cause, SendCause::JobAborted);
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+    const std::string name = "Failing-" + std::to_string(NewestJobId("Failing"));
+    EXPECT_TRUE(attempt.explanation.text.starts_with("The print server gave up the job " + name +
+                                                     " before the printer got the frame (the printer Failing did not "
+                                                     "take the job: cannot write "))
+        << attempt.explanation.text;
+    EXPECT_EQ(attempt.explanation.text.find("cancel"), std::string::npos) << attempt.explanation.text;
 
     const std::optional<CupsJob> job = WaitForFinishedJob("Failing", before);
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->state, IPP_JSTATE_ABORTED);
     EXPECT_EQ(ActiveJobCount("Failing"), 0);
+}
+
+// The user's settings ask for encryption (CUPS_ENCRYPTION=Required, or
+// Encryption Required in client.conf) while libcups is set for this thread.
+class EncryptionRequired {
+public:
+    EncryptionRequired() { cupsSetEncryption(HTTP_ENCRYPTION_REQUIRED); }
+    ~EncryptionRequired() { cupsSetEncryption(before); }
+    EncryptionRequired(const EncryptionRequired&) = delete;
+    EncryptionRequired& operator=(const EncryptionRequired&) = delete;
+
+private:
+    http_encryption_t before = cupsEncryption();
+};
+
+// The private cupsd runs, but has no certificate to encrypt with; the
+// silent one takes the connection and never answers.
+TEST(SpoolerFault, ServerThatCannotEncryptAsRequiredIsNamedSoNotAsStopped)
+{
+    const UnansweringServer silent;
+    const struct {
+        std::string server;
+        SendCause cause;
+        const char* says;
+    } cases[] = {
+        {"", SendCause::EncryptionRefused, "is running, but does not make the encrypted connection"},
+        {silent.Path(), SendCause::EncryptionNoAnswer, "did not complete in time the encrypted connection"},
+    };
+    const EncryptionRequired required;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::optional<ServerOverride> server;
+        if (!c.server.empty())
+            server.emplace(c.server);
+        const OutputAttempt attempt = AttemptPrint("Zel");
+        EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
+        EXPECT_EQ(attempt.send.failure.cause, c.cause) << attempt.explanation.text;
+        EXPECT_NE(attempt.explanation.text.find(c.says), std::string::npos) << attempt.explanation.text;
+        EXPECT_EQ(attempt.explanation.text.find("not running"), std::string::npos) << attempt.explanation.text;
+        EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+
+        const DestinationList printers = EnumeratePrinters();
+        EXPECT_EQ(printers.failure.cause, c.cause) << ExplainListFailure(printers).text;
+    }
+    EXPECT_EQ(ActiveJobCount("Zel"), 0);
 }
 
 // The server refuses to start the document of the new job.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace zel::test {
@@ -125,6 +126,58 @@ TEST(ZelctlCups, QueueThatNeedsAPasswordSaysSoWithoutWaitingForOne)
     EXPECT_EQ(*run.exitCode, kExitFailure) << run.shown;
     EXPECT_NE(run.shown.find("needs a user name and password"), std::string::npos) << run.shown;
     EXPECT_EQ(ActiveJobCount(guarded.Name()), 0);
+}
+
+// The user's settings require encryption, in the environment or in
+// client.conf: a server that runs without it, or takes the connection and
+// never answers, is named as such within the bound, never as stopped.
+TEST(ZelctlCups, EncryptionThatTheSettingsRequireIsBoundedAndNamed)
+{
+    const UnansweringServer silent;
+    const TemporaryFolder home;
+    std::filesystem::create_directories(home.Path() / ".cups");
+    std::ofstream(home.Path() / ".cups" / "client.conf") << "ServerName " << silent.Path() << "\nEncryption Required\n";
+    const struct {
+        const char* kind;
+        std::vector<std::string> command;
+        std::vector<std::string> environment;
+        const char* says;
+    } cases[] = {
+        {"running without encryption", {"--printer", "Zel", "dhcp"},
+         {"CUPS_SERVER=" + CupsdDir() + "/cups.sock", "CUPS_ENCRYPTION=Required"},
+         "is running, but does not make the encrypted connection that your settings require"},
+        {"silent, listing", {"list"}, {"CUPS_SERVER=" + silent.Path(), "CUPS_ENCRYPTION=Required"},
+         "did not complete in time the encrypted connection that your settings require"},
+        // Without CUPS_SERVER (putenv of a bare name removes it), client.conf names the server.
+        {"silent, from client.conf", {"--printer", "Zel", "dhcp"}, {"HOME=" + home.Path().string(), "CUPS_SERVER"},
+         "did not complete in time the encrypted connection that your settings require"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::vector<std::string> argv{ZELCTL};
+        argv.insert(argv.end(), c.command.begin(), c.command.end());
+        const TerminalRun run = RunOnTerminal(argv, c.environment);
+        ASSERT_TRUE(run.exitCode.has_value()) << "still running; it showed: " << run.shown;
+        EXPECT_EQ(*run.exitCode, kExitFailure) << run.shown;
+        EXPECT_NE(run.shown.find(c.says), std::string::npos) << run.shown;
+        EXPECT_EQ(run.shown.find("not running"), std::string::npos) << run.shown;
+    }
+    EXPECT_EQ(ActiveJobCount("Zel"), 0);
+}
+
+// Neither sent nor failed: a script that sent again would print twice.
+TEST(ZelctlCups, JobThatTheServerHoldsIsNamedAndExitsWithItsOwnStatus)
+{
+    const TemporaryQueue held("Held", {"job-hold-until-default=indefinite"});
+    const ZelctlRun run = RunWith({"--printer", held.Name(), "dhcp"});
+    const std::string job = "Held-" + std::to_string(NewestJobId(held.Name()));
+    EXPECT_EQ(run.exitCode, kExitWaiting) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zelctl: The print server holds the job " + job +
+                           " until it is released (hold: indefinite), and the printer has not got the frame yet. "
+                           "Release it with \"lp -i " + job + " -H resume\", or cancel it with \"cancel " + job +
+                           "\".\n");
+    EXPECT_EQ(ActiveJobCount(held.Name()), 1);
 }
 
 std::string QueueIdle(ipp_op_t operation)

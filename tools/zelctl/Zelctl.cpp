@@ -39,7 +39,11 @@ std::string Usage()
     "--force  make or send a static address that may not work (refused otherwise)\n"
     "decode  describe the frames in hex given as arguments or on standard input\n"
     "--help  print this text (also -h or help)\n"
-    "--version  print the version of zelctl\n";
+    "--version  print the version of zelctl\n"
+    "\n"
+    "exit status: 0 done (sent: the printer's side took the frame), 1 not sent, not listed or not\n"
+    "a valid frame, 2 usage error, 3 the print server holds the job and has not given it to the\n"
+    "printer yet (it may still print)\n";
 }
 
 int UsageError(std::ostream& err, const std::string& problem)
@@ -175,6 +179,11 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
         return kExitUsage;
     const CommandFrame frame = BuildFrame(request.content);
     const SendResult result = CPrintOut().Send(frame, kind, name);
+    // Neither sent nor failed: a script that sends again would print twice.
+    if (result.Waiting()) {
+        err << "zelctl: " << EscapeControls(ExplainWaiting(result)) << "\n";
+        return kExitWaiting;
+    }
     if (!result.Sent()) {
         err << "zelctl: " << EscapeControls(FailureMessage(ExplainFailure(result))) << "\n";
         return kExitFailure;

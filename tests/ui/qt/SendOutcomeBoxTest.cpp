@@ -11,6 +11,7 @@
 #include "tests/fixtures/AnotherProgram.h"
 #include "tests/fixtures/CupsJobs.h"
 #include "tests/fixtures/PrinterPort.h"
+#include "tests/fixtures/TemporaryQueue.h"
 
 #include "ui/qt/MessageBox.h"
 
@@ -78,12 +79,15 @@ protected:
 
     void TearDown() override { CancelAllJobs("Paused"); }
 
+    // Its jobs wait on the server until released.
+    const TemporaryQueue held{"Held", {"job-hold-until-default=indefinite"}};
+
     QString PortPath() const { return QString::fromStdString(pty.SlavePath()); }
 
     PrinterPort pty;
     const UniqueFd heldPort = OpenAsAnotherProgram(pty.SlavePath());
     MainWindowDriver driver{{[this] { return DestinationList{{pty.SlavePath()}, {}}; },
-                             [] { return DestinationList{{"NoSuchQueue", "Paused", "Rejecting"}, {}}; }}};
+                             [] { return DestinationList{{"Held", "NoSuchQueue", "Paused", "Rejecting"}, {}}; }}};
 };
 
 TEST_F(SendOutcomeBoxTest, RefusedSendSaysFailledWithTheCauseAndAPausedQueueSaysOnceThatItHoldsTheJob)
@@ -106,6 +110,11 @@ TEST_F(SendOutcomeBoxTest, RefusedSendSaysFailledWithTheCauseAndAPausedQueueSays
          "failled", "There is no printer \"%1\". Choose one of the printers that \"Setting...\" lists.", 0},
         {"paused queue", 0, "Paused", QMessageBox::Information,
          "The printer Paused is paused: it holds the job until it is resumed (cupsenable Paused).", {}, 1},
+        // %2: the job's number, known once it is made.
+        {"queue that holds its jobs", 0, "Held", QMessageBox::Information,
+         "The print server holds the job Held-%2 until it is released (hold: indefinite), and the printer has not got "
+         "the frame yet. Release it with \"lp -i Held-%2 -H resume\", or cancel it with \"cancel Held-%2\".",
+         {}, 1},
     };
     Click(driver.window.ipPage.controls.useDhcp);
     for (const Case& c : cases) {
@@ -119,7 +128,8 @@ TEST_F(SendOutcomeBoxTest, RefusedSendSaysFailledWithTheCauseAndAPausedQueueSays
         const Box& box = boxes.seen.front();
         EXPECT_EQ(box.icon, c.icon);
         EXPECT_EQ(box.title, QCoreApplication::applicationName());
-        EXPECT_EQ(box.text, c.text);
+        const QString job = c.directToPort ? QString() : QString::number(NewestJobId(c.name.toStdString()));
+        EXPECT_EQ(box.text, QString(c.text).replace("%2", job));
         EXPECT_EQ(box.detail, c.detail.isEmpty() ? QString() : c.detail.arg(name));
         if (!c.directToPort) {
             EXPECT_EQ(ActiveJobCount(c.name.toStdString()), c.jobsHeld);
