@@ -1,5 +1,6 @@
 #include "output/win32/WinspoolJobWriter.h"
 
+#include "output/win32/SpoolerErrorCause.h"
 #include "output/win32/SystemMessage.h"
 #include "output/win32/WideText.h"
 
@@ -11,11 +12,6 @@ namespace {
 
 wchar_t kRaw[] = L"RAW";
 wchar_t kDocumentName[] = L"Firmware Data";
-
-SendCause OpenCause(DWORD error)
-{
-    return error == ERROR_INVALID_PRINTER_NAME ? SendCause::NoSuchQueue : SendCause::QueueFailed;
-}
 
 } // namespace
 
@@ -29,11 +25,11 @@ SendFailure WinspoolJobWriter::Open(const std::string& queue)
 {
     std::wstring name = Widen(queue);
     PRINTER_DEFAULTSW defaults{kRaw, nullptr, PRINTER_ACCESS_USE};
+    this->queue = queue;
     if (!calls.openPrinter(name.data(), &printer, &defaults)) {
         const DWORD error = GetLastError();
         printer = nullptr;
-        return {.step = SendStep::QueryQueue, .cause = OpenCause(error), .platformText = SystemMessage(error),
-                .systemError = static_cast<int>(error)};
+        return Failed(SendStep::QueryQueue, SpoolerErrorCause(error, SendCause::QueueFailed), error);
     }
     paused = ReadPaused();
     DOC_INFO_1W document{kDocumentName, nullptr, kRaw};
@@ -91,9 +87,18 @@ SendFailure WinspoolJobWriter::Abandon(SendStep step, SendCause cause, DWORD err
         job = 0;
     }
     ClosePrinterHandle();
+    // The printer was there: only the server going away changes the cause.
+    const SendCause serverCause = SpoolerErrorCause(error, cause);
+    return Failed(step, serverCause == SendCause::ServerNotRunning ? serverCause : cause, error);
+}
+
+SendFailure WinspoolJobWriter::Failed(SendStep step, SendCause cause, DWORD error) const
+{
     SendFailure failure{.step = step, .cause = cause, .systemError = static_cast<int>(error)};
     if (error != NO_ERROR)
         failure.platformText = SystemMessage(error);
+    if (cause == SendCause::ServerNotRunning)
+        failure.server = PrintServerOf(queue);
     return failure;
 }
 

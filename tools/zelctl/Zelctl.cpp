@@ -19,6 +19,11 @@ namespace zel {
 
 namespace {
 
+std::string HelpWords()
+{
+    return *kPlatformHelp != '\0' ? std::string("-h, help or ") + kPlatformHelp : "-h or help";
+}
+
 std::string Usage()
 {
     return std::string(
@@ -34,7 +39,7 @@ std::string Usage()
     "--port  send the frame to a port (") + kPortExample + ")\n" +
     "--printer  send the frame as a raw job to " + kPrinterKind + "\n" +
     "decode  describe the frames in hex given as arguments or on standard input\n"
-    "--help  print this text (also -h or help)\n"
+    "--help  print this text (also " + HelpWords() + ")\n" +
     "--version  print the version of zelctl\n";
 }
 
@@ -176,6 +181,11 @@ std::size_t LeadingWords(const std::string& first)
     return IsDestinationOption(first) ? 2 : 1;
 }
 
+bool IsHelp(const std::string& word)
+{
+    return word == "--help" || word == "-h" || word == "help" || (*kPlatformHelp != '\0' && word == kPlatformHelp);
+}
+
 bool IsCommandOfItsOwn(const std::string& word)
 {
     return word == "--help" || word == "-h" || word == "--version";
@@ -210,7 +220,7 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         return UsageError(err, MisplacedOptionError(*option, args.front()));
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
-    if (first == "--help" || first == "-h" || first == "help") {
+    if (IsHelp(first)) {
         out << Usage();
         return kExitOk;
     }
