@@ -180,6 +180,7 @@ TEST(Installer, RefusesAMissingDriveAndTheFoldersOfWindows)
         {L"Q:\\ZelIpSetting", 3},
         {(KnownFolder(FOLDERID_System)).wstring(), 4},
         {windows.wstring(), 4},
+        {windows.wstring() + L"\\", 4},
         {(windows / L"ZelIpSetting").wstring(), 4},
         {windows.wstring() + L"\\..\\" + windows.filename().wstring(), 4},
         {windows.root_path().wstring(), 4},

@@ -1,5 +1,6 @@
 #include "tools/zelctl/HandleBufferWin32.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace {
 
 // Enough for every line zelctl writes, so that a console gets it in one go.
 constexpr std::size_t kChunk = 16384;
+// Older consoles refuse a single write of much more than 64 KiB.
+constexpr std::size_t kConsolePiece = 8192;
 
 // The length of text without a UTF-8 sequence that its end cuts short.
 std::size_t CompleteLength(const std::string& text)
@@ -87,9 +90,12 @@ bool HandleBuffer::WriteToConsole(std::size_t length)
     std::vector<wchar_t> text(static_cast<std::size_t>(units));
     MultiByteToWideChar(CP_UTF8, 0, pending.data(), static_cast<int>(length), text.data(), units);
     for (std::size_t done = 0; done < text.size();) {
+        std::size_t piece = std::min(text.size() - done, kConsolePiece);
+        // A surrogate pair stays together.
+        if (piece > 1 && done + piece < text.size() && IS_HIGH_SURROGATE(text[done + piece - 1]))
+            --piece;
         DWORD written = 0;
-        if (!WriteConsoleW(handle, text.data() + done, static_cast<DWORD>(text.size() - done), &written, nullptr) ||
-            written == 0)
+        if (!WriteConsoleW(handle, text.data() + done, static_cast<DWORD>(piece), &written, nullptr) || written == 0)
             return false;
         done += written;
     }
