@@ -111,14 +111,6 @@ loop:
 found:
     IntOp $2 $2 + 4
     StrCpy $INSTDIR $0 "" $2
-    ; C:\Zel\ is C:\Zel, as NSIS takes it; C:\ stays a drive's root.
-trim:
-    StrCpy $3 $INSTDIR 1 -1
-    StrLen $4 $INSTDIR
-    StrCmp $3 "\" 0 done
-    IntCmp $4 3 done done
-    StrCpy $INSTDIR $INSTDIR -1
-    Goto trim
 done:
 FunctionEnd
 
