@@ -587,6 +587,10 @@ Esc: das Fenster schließen.</translation>
         <translation>Drucken über die Windows-Druckwarteschlange ist nicht verfügbar (%1). Prüfen Sie, ob der Dienst „Druckwarteschlange“ läuft, oder senden Sie den Rahmen direkt an den Anschluss des Druckers.</translation>
     </message>
     <message>
+        <source>The print server %1 does not answer, so the printer %2 cannot be reached. Check that the computer is on and can be reached and that its Print Spooler service is running, then try again.</source>
+        <translation>Der Druckserver %1 antwortet nicht, daher ist der Drucker %2 nicht erreichbar. Prüfen Sie, ob der Computer eingeschaltet und erreichbar ist und sein Dienst „Druckwarteschlange“ läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
         <source>The printer %1 does not accept jobs. Open its queue in Windows&apos; printer settings, let it print again, then try again.</source>
         <translation>Der Drucker %1 nimmt keine Aufträge an. Öffnen Sie seine Warteschlange in den Druckereinstellungen von Windows, lassen Sie ihn wieder drucken und versuchen Sie es erneut.</translation>
     </message>

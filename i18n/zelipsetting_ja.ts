@@ -587,6 +587,10 @@ Esc: ウィンドウを閉じる。</translation>
         <translation>Windows の印刷スプーラーによる印刷は使えません (%1)。Print Spooler サービスが実行中か確認するか、フレームをプリンターのポートへ直接送信してください。</translation>
     </message>
     <message>
+        <source>The print server %1 does not answer, so the printer %2 cannot be reached. Check that the computer is on and can be reached and that its Print Spooler service is running, then try again.</source>
+        <translation>印刷サーバー %1 が応答しないため、プリンター %2 に接続できません。そのコンピューターの電源が入っていて接続でき、Print Spooler サービスが実行中か確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>The printer %1 does not accept jobs. Open its queue in Windows&apos; printer settings, let it print again, then try again.</source>
         <translation>プリンター %1 はジョブを受け付けていません。Windows のプリンター設定でそのキューを開き、印刷を再開させてから、もう一度お試しください。</translation>
     </message>

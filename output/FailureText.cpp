@@ -152,10 +152,7 @@ std::optional<Sentences> ServerSentences(const SendResult& result, const std::st
     case SendCause::SpoolerUnavailable:
         return Say(SpoolerUnavailableText(), {detail}, FailureHint::SendToPort);
     case SendCause::ServerNotRunning:
-        return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
-                                                    "Check that CUPS is running (sudo systemctl start cups), then try "
-                                                    "again."),
-                   {server, queue});
+        return Say(ServerNotRunningText(), {server, queue});
     case SendCause::ServerNoAnswer:
         return Say(QT_TRANSLATE_NOOP("FailureText", "The print server at %1 did not answer about %3 within %2 "
                                                     "seconds. Check that CUPS is running and not overloaded, then try "

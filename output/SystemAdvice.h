@@ -29,6 +29,9 @@ const char* RejectingQueueText();
 // %1: the printer; %2: why the document was not taken.
 const char* DocumentRefusedText();
 
+// %1: the print server that does not answer; %2: the printer behind it.
+const char* ServerNotRunningText();
+
 // %1: the paused printer, which holds the job.
 const char* PausedQueueText();
 

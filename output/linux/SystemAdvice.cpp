@@ -21,6 +21,13 @@ const char* SpoolerUnavailableText()
                                             "again, or send the frame directly to the printer's port.");
 }
 
+const char* ServerNotRunningText()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "The print server at %1 is not running, so %2 cannot be reached. "
+                                            "Check that CUPS is running (sudo systemctl start cups), then try "
+                                            "again.");
+}
+
 const char* RejectingQueueText()
 {
     return QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Let it accept them with "

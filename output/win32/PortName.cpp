@@ -27,6 +27,18 @@ bool IsNumberedDevice(std::string_view name, std::string_view prefix)
                        [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+// NUL, CON and the console's halves are devices in every folder and under
+// any extension (C:\temp\nul.txt is NUL too), but no port.
+bool IsNonPortDevice(std::string_view device)
+{
+    if (const std::size_t slash = device.find_last_of("\\/"); slash != std::string_view::npos)
+        device.remove_prefix(slash + 1);
+    device = device.substr(0, device.find('.'));
+    while (device.ends_with(' '))
+        device.remove_suffix(1);
+    return device == "NUL" || device == "CON" || device == "CONIN$" || device == "CONOUT$";
+}
+
 } // namespace
 
 PortPath PathOfPort(const std::string& name)
@@ -39,8 +51,13 @@ PortPath PathOfPort(const std::string& name)
     const bool serial = IsNumberedDevice(device, "COM");
     if (serial || IsNumberedDevice(device, "LPT"))
         return {L"\\\\.\\" + Widen(device), serial, false};
-    const bool console = device == "NUL" || device == "CON" || device == "CONIN$" || device == "CONOUT$";
-    return {Widen(name), false, console};
+    return {Widen(name), false, IsNonPortDevice(device)};
+}
+
+bool IsListedPort(const std::string& name)
+{
+    const std::string upper = Upper(name);
+    return upper != "FILE:" && upper != "PORTPROMPT:" && !PathOfPort(name).console;
 }
 
 } // namespace zel

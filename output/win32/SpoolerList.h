@@ -8,15 +8,19 @@
 #include "output/win32/Winspool.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
 namespace zel {
 
 // enumerate(calls, buffer, size, &needed, &count) is EnumPortsW or
-// EnumPrintersW with their other arguments; nameOf picks a record's name.
+// EnumPrintersW with their other arguments; nameOf picks a record's name;
+// a name that offered(name) declines is left out.
 template <typename Record, typename Enumerate, typename NameOf>
-DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameOf)
+DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameOf,
+                                bool (*offered)(const std::string&) = nullptr)
 {
     DestinationList list;
     std::string loadError;
@@ -39,8 +43,12 @@ DestinationList ListFromSpooler(SendStep step, Enumerate enumerate, NameOf nameO
     }
     const auto* records = reinterpret_cast<const Record*>(buffer.data());
     for (DWORD i = 0; i < count; ++i) {
-        if (const wchar_t* name = nameOf(records[i]); name != nullptr && *name != L'\0')
-            list.names.push_back(Narrow(name));
+        const wchar_t* name = nameOf(records[i]);
+        if (name == nullptr || *name == L'\0')
+            continue;
+        std::string narrowed = Narrow(name);
+        if (offered == nullptr || offered(narrowed))
+            list.names.push_back(std::move(narrowed));
     }
     std::sort(list.names.begin(), list.names.end());
     list.names.erase(std::unique(list.names.begin(), list.names.end()), list.names.end());

@@ -16,6 +16,13 @@ const char* SpoolerUnavailableText()
                                             "directly to the printer's port.");
 }
 
+const char* ServerNotRunningText()
+{
+    return QT_TRANSLATE_NOOP("FailureText", "The print server %1 does not answer, so the printer %2 cannot be "
+                                            "reached. Check that the computer is on and can be reached and that its "
+                                            "Print Spooler service is running, then try again.");
+}
+
 const char* RejectingQueueText()
 {
     return QT_TRANSLATE_NOOP("FailureText", "The printer %1 does not accept jobs. Open its queue in Windows' printer "

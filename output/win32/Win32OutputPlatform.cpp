@@ -1,5 +1,6 @@
 #include "output/win32/Win32OutputPlatform.h"
 
+#include "output/win32/PortName.h"
 #include "output/win32/SpoolerList.h"
 #include "output/win32/Win32PortWriter.h"
 
@@ -17,7 +18,7 @@ DestinationList Win32OutputPlatform::ListPorts() const
         [](const Winspool& calls, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
             return calls.enumPorts(nullptr, 1, buffer, size, needed, count);
         },
-        [](const PORT_INFO_1W& port) { return port.pName; });
+        [](const PORT_INFO_1W& port) { return port.pName; }, IsListedPort);
 }
 
 const OutputPlatform& OutputPlatform::Native()

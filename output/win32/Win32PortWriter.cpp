@@ -10,8 +10,32 @@ namespace zel {
 
 namespace {
 
+// The device went away or hung up. Wine turns the input/output error of a
+// hung-up line into ERROR_NOACCESS, whose own words speak of memory.
+bool IsDeviceGone(DWORD error)
+{
+    switch (error) {
+    case ERROR_GEN_FAILURE:
+    case ERROR_NOT_READY:
+    case ERROR_DEVICE_NOT_CONNECTED:
+    case ERROR_BAD_COMMAND:
+    case ERROR_DEVICE_REMOVED:
+    case ERROR_NOACCESS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string ErrorText(DWORD error)
+{
+    return error == ERROR_NOACCESS ? "input/output error" : SystemMessage(error);
+}
+
 SendCause OpenCause(DWORD error)
 {
+    if (IsDeviceGone(error))
+        return SendCause::PortNotResponding;
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
@@ -25,10 +49,6 @@ SendCause OpenCause(DWORD error)
     case ERROR_LOCK_VIOLATION:
     case ERROR_BUSY:
         return SendCause::PortInUse;
-    case ERROR_GEN_FAILURE:
-    case ERROR_NOT_READY:
-    case ERROR_DEVICE_NOT_CONNECTED:
-        return SendCause::PortNotResponding;
     default:
         return SendCause::CannotOpenPort;
     }
@@ -93,6 +113,10 @@ SendFailure Win32PortWriter::Open(const std::string& name)
     Close();
     const PortPath port = PathOfPort(name);
     serial = port.serial;
+    // Not opened at all: opening CON fails in a program without a console
+    // and would say so in other words than NUL's refusal.
+    if (port.console)
+        return {.step = SendStep::CheckPort, .cause = SendCause::NotAPort, .portKind = PortKind::Device};
     // Overlapped, so that every write has a deadline: comm timeouts bound
     // a COM port's writes, but a parallel port has none.
     handle = CreateFileW(port.path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
@@ -102,10 +126,6 @@ SendFailure Win32PortWriter::Open(const std::string& name)
         return Failed(SendStep::OpenPort, OpenCause(error), error);
     }
     SendFailure failure = CheckKind();
-    if (!failure.Failed() && port.console) {
-        Close();
-        failure = {.step = SendStep::CheckPort, .cause = SendCause::NotAPort, .portKind = PortKind::Device};
-    }
     if (!failure.Failed() && serial)
         failure = ConfigureLine();
     return failure;
@@ -160,7 +180,8 @@ SendFailure Win32PortWriter::Write(std::span<const std::uint8_t> frame)
     // A port that holds the line completes the write with a short count
     // when its deadline passes (so does Wine's): only the count tells.
     if (error != NO_ERROR && !IsTimeout(error))
-        return Failed(SendStep::WritePort, SendCause::WriteFailed, error);
+        return Failed(SendStep::WritePort, IsDeviceGone(error) ? SendCause::PortNotResponding : SendCause::WriteFailed,
+                      error);
     SendFailure failure = Failed(SendStep::WritePort, serial ? SendCause::LineHeld : SendCause::DeviceNotTaking,
                                  error == NO_ERROR ? ERROR_TIMEOUT : error);
     failure.platformText = std::to_string(written) + " of " + std::to_string(size) + " bytes written";
@@ -199,7 +220,7 @@ SendFailure Win32PortWriter::Failed(SendStep step, SendCause cause, DWORD error)
     Close();
     SendFailure failure{.step = step, .cause = cause, .systemError = static_cast<int>(error)};
     if (error != NO_ERROR)
-        failure.platformText = SystemMessage(error);
+        failure.platformText = ErrorText(error);
     failure.portKind = serial ? PortKind::Terminal : PortKind::Unknown;
     return failure;
 }

@@ -25,7 +25,9 @@ bool Find(HMODULE library, const char* name, Function& function, std::string& er
 Loaded LoadCalls()
 {
     Loaded loaded;
-    HMODULE library = LoadLibraryW(L"winspool.drv");
+    // From System32 alone: a winspool.drv in the program's or the current
+    // folder would otherwise be loaded first.
+    HMODULE library = LoadLibraryExW(L"winspool.drv", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (library == nullptr) {
         loaded.error = "cannot load winspool.drv (" + SystemMessage(GetLastError()) + ")";
         return loaded;

@@ -1,6 +1,7 @@
 #include "output/win32/WinspoolJobWriter.h"
 
 #include "output/OutputTimeouts.h"
+#include "output/win32/SpoolerErrorCause.h"
 #include "output/win32/SystemMessage.h"
 #include "unicode/WideText.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 wchar_t kRaw[] = L"RAW";
 wchar_t kDocumentName[] = L"Firmware Data";
-
-SendCause OpenCause(DWORD error)
-{
-    return error == ERROR_INVALID_PRINTER_NAME ? SendCause::NoSuchQueue : SendCause::QueueFailed;
-}
 
 constexpr DWORD kPrinted = JOB_STATUS_PRINTED | JOB_STATUS_COMPLETE;
 constexpr DWORD kDeleted = JOB_STATUS_DELETING | JOB_STATUS_DELETED;
@@ -61,11 +57,11 @@ SendFailure WinspoolJobWriter::Open(const std::string& queue)
 {
     std::wstring name = Widen(queue);
     PRINTER_DEFAULTSW defaults{kRaw, nullptr, PRINTER_ACCESS_USE};
+    this->queue = queue;
     if (!calls.openPrinter(name.data(), &printer, &defaults)) {
         const DWORD error = GetLastError();
         printer = nullptr;
-        return {.step = SendStep::QueryQueue, .cause = OpenCause(error), .platformText = SystemMessage(error),
-                .systemError = static_cast<int>(error)};
+        return Failed(SendStep::QueryQueue, SpoolerErrorCause(error, SendCause::QueueFailed), error);
     }
     paused = ReadPaused();
     DOC_INFO_1W document{kDocumentName, nullptr, kRaw};
@@ -161,9 +157,18 @@ SendFailure WinspoolJobWriter::Abandon(SendStep step, SendCause cause, DWORD err
         job = 0;
     }
     ClosePrinterHandle();
+    // The printer was there: only the server going away changes the cause.
+    const SendCause serverCause = SpoolerErrorCause(error, cause);
+    return Failed(step, serverCause == SendCause::ServerNotRunning ? serverCause : cause, error);
+}
+
+SendFailure WinspoolJobWriter::Failed(SendStep step, SendCause cause, DWORD error) const
+{
     SendFailure failure{.step = step, .cause = cause, .systemError = static_cast<int>(error)};
     if (error != NO_ERROR)
         failure.platformText = SystemMessage(error);
+    if (cause == SendCause::ServerNotRunning)
+        failure.server = PrintServerOf(queue);
     return failure;
 }
 

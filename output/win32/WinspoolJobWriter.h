@@ -7,6 +7,7 @@
 #include "output/JobWriter.h"
 #include "output/win32/Winspool.h"
 
+#include <string>
 #include <windows.h>
 
 namespace zel {
@@ -40,9 +41,12 @@ private:
     SendFailure Follow(DWORD id);
     // Deletes a job that failed half way and gives the printer up.
     SendFailure Abandon(SendStep step, SendCause cause, DWORD error);
+    // The failure of step, with the system's words and the server's name.
+    SendFailure Failed(SendStep step, SendCause cause, DWORD error) const;
     void ClosePrinterHandle();
 
     const Winspool& calls;
+    std::string queue;
     HANDLE printer = nullptr;
     DWORD job = 0;
     bool paused = false;

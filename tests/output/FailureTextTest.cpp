@@ -55,7 +55,6 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
         {"write error", PortFailure("/dev/ttyUSB0", SendStep::WritePort, SendCause::WriteFailed), "cable", FailureHint::None},
         {"no such printer", QueueFailure("Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), "There is no printer \"Zel\"", FailureHint::ListPrinters},
         {"printer that fails otherwise", QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed), "Cannot print to Zel", FailureHint::None},
-        {"server not running", ServerFailure(SendStep::ConnectServer, SendCause::ServerNotRunning), "The print server at localhost:631 is not running", FailureHint::None},
         {"server silent", ServerFailure(SendStep::QueryQueue, SendCause::ServerNoAnswer), "did not answer about Zel within 3 seconds", FailureHint::None},
         {"server hung up", ServerFailure(SendStep::QueryQueue, SendCause::ServerHungUp), "closed the connection before it answered", FailureHint::None},
         {"raw data refused", QueueFailure("Zel", SendStep::StartDocument, SendCause::RawDataRefused), "directly to the printer's port", FailureHint::SendToPort},

@@ -4,8 +4,9 @@
 // (OBJID_CLIENT), the control's own text and, given the window's font and
 // its pages', how many pixels
 // that text reaches past the control drawn in it (0 when it fits; static
-// texts and check and radio boxes; Wine's font handles do not cross
-// processes, so the font is made here as the dialog manager makes it),
+// texts and check and radio boxes, at the DPI Wine is set to; Wine's font
+// handles do not cross processes, so the font is made here as the dialog
+// manager makes it),
 // apart by tabs, in UTF-8, each line break written as \n. Wine's
 // MSAA names a static text after its first line alone; the text shows the
 // rest. Exit 1 when no such window exists. Run in the Wine session of the
@@ -63,7 +64,9 @@ int Overflow(HWND control, const std::wstring& text, const wchar_t* face, int po
     const bool label = lstrcmpiW(windowClass, L"STATIC") == 0 && type != SS_ICON;
     const bool box = lstrcmpiW(windowClass, L"BUTTON") == 0 &&
                      (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON);
-    if ((!label && !box) || text.empty())
+    // A text that ends in an ellipsis where it does not fit is shown cut
+    // on purpose, and read whole.
+    if ((!label && !box) || text.empty() || (label && (style & SS_ELLIPSISMASK) != 0))
         return 0;
     RECT client{};
     GetClientRect(control, &client);
@@ -76,7 +79,11 @@ int Overflow(HWND control, const std::wstring& text, const wchar_t* face, int po
     GetTextMetricsW(dc, &metrics);
     UINT format = DT_CALCRECT;
     if (box) {
-        client.right -= GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2;
+        // Wine draws the box 12 px and its frame wide at 96 DPI, scaled to
+        // the window's, and the text half a digit's width right of it.
+        int digit = 0;
+        GetCharWidth32W(dc, L'0', L'0', &digit);
+        client.right -= MulDiv(12, GetDeviceCaps(dc, LOGPIXELSX), 96) + 1 + digit / 2;
         format |= DT_SINGLELINE;
     } else {
         format |= (type == SS_LEFTNOWORDWRAP ? 0u : static_cast<UINT>(DT_WORDBREAK)) |
@@ -130,6 +137,9 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2 && argc != 6)
         return 2;
+    // Measured at the window's DPI, not scaled to 96 as for a program that
+    // knows of none.
+    SetProcessDPIAware();
     CoInitialize(nullptr);
     const HWND window = FindWindowW(nullptr, argv[1]);
     if (!window)

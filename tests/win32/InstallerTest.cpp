@@ -39,8 +39,9 @@ std::string Contents(const fs::path& file)
 }
 
 // Runs a command and waits until it and every process it started have
-// ended: the uninstaller runs on from a copy of itself.
-void RunToEnd(std::wstring command)
+// ended: the uninstaller runs on from a copy of itself. exitCode: the
+// command's own.
+void RunToEnd(std::wstring command, DWORD* exitCode = nullptr)
 {
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
     HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
@@ -60,6 +61,9 @@ void RunToEnd(std::wstring command)
     LPOVERLAPPED overlapped = nullptr;
     while (message != JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO)
         ASSERT_TRUE(GetQueuedCompletionStatus(port, &message, &key, &overlapped, 120000)) << Narrow(command);
+    if (exitCode != nullptr) {
+        ASSERT_TRUE(GetExitCodeProcess(process.hProcess, exitCode));
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     CloseHandle(port);
@@ -161,6 +165,70 @@ TEST(Installer, InstallsAgainWhereItIsAndLeavesTheUsersFiles)
     EXPECT_FALSE(fs::exists(chosen / L"zelctl.exe"));
     EXPECT_EQ(Contents(usersFile), "mine");
     EXPECT_FALSE(UninstallKeyExists());
+}
+
+// A folder the programs must not go to is refused before anything is
+// written, and the exit code says why: 3 no such drive, 4 a folder of
+// Windows.
+TEST(Installer, RefusesAMissingDriveAndTheFoldersOfWindows)
+{
+    const fs::path windows = KnownFolder(FOLDERID_Windows);
+    const struct {
+        std::wstring folder;
+        DWORD exitCode;
+    } cases[] = {
+        {L"Q:\\ZelIpSetting", 3},
+        {(KnownFolder(FOLDERID_System)).wstring(), 4},
+        {windows.wstring(), 4},
+        {windows.wstring() + L"\\", 4},
+        {(windows / L"ZelIpSetting").wstring(), 4},
+        {windows.wstring() + L"\\..\\" + windows.filename().wstring(), 4},
+        {windows.root_path().wstring(), 4},
+        {KnownFolder(FOLDERID_ProgramFiles).wstring(), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.folder));
+        DWORD exitCode = 0;
+        RunToEnd(SetupCommand(L"/S /D=" + c.folder), &exitCode);
+        EXPECT_EQ(exitCode, c.exitCode);
+        EXPECT_FALSE(UninstallKeyExists());
+        EXPECT_FALSE(fs::exists(fs::path(c.folder) / L"zelctl.exe"));
+    }
+    // A folder beside Windows' own is a folder like any other.
+    const fs::path beside = windows.wstring() + L" tools";
+    DWORD exitCode = 1;
+    RunToEnd(SetupCommand(L"/S /D=" + beside.wstring()), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(fs::exists(beside / L"zelctl.exe"));
+    RunToEnd(RegistryText(L"QuietUninstallString"));
+    EXPECT_FALSE(UninstallKeyExists());
+}
+
+// An update to another folder moves the programs there: the first folder
+// keeps only the user's files, and the one uninstall entry is the new
+// folder's.
+TEST(Installer, UpdateToAnotherFolderLeavesNoCopyBehind)
+{
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    const fs::path first = L"C:\\Zel first";
+    const fs::path second = L"C:\\Zel second";
+    RunToEnd(SetupCommand(L"/S /D=" + first.wstring()));
+    ASSERT_TRUE(fs::exists(first / L"zelctl.exe"));
+    std::ofstream(first / L"notes.txt") << "mine";
+
+    RunToEnd(SetupCommand(L"/S /D=" + second.wstring()));
+    EXPECT_TRUE(fs::exists(second / L"zelctl.exe"));
+    for (const wchar_t* file : {L"ZelIpSetting.exe", L"zelctl.exe", L"uninstall.exe"})
+        EXPECT_FALSE(fs::exists(first / file)) << Narrow(file);
+    EXPECT_EQ(Contents(first / L"notes.txt"), "mine");
+    EXPECT_EQ(RegistryText(L"InstallLocation"), second.wstring());
+    EXPECT_TRUE(fs::equivalent(ShortcutTarget(KnownFolder(FOLDERID_CommonPrograms) / L"ZelIpSetting.lnk"),
+                               second / L"ZelIpSetting.exe"));
+
+    RunToEnd(RegistryText(L"QuietUninstallString"));
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(UninstallKeyExists());
+    CoUninitialize();
 }
 
 } // namespace

@@ -42,6 +42,8 @@ TEST(PortName, OtherNamesStayAsGiven)
     } cases[] = {
         {"COM0", false}, {"COM", false},     {"COM1x", false},  {"COM:", false},          {"FILE:", false},
         {"NUL", true},   {"nul:", true},     {"CON", true},     {"CONOUT$", true},        {"C:\\port.bin", false},
+        {"CONIN$", true}, {"\\\\.\\NUL", true}, {"nul.txt", true}, {"C:\\temp\\Con .log", true},
+        {"CONSOLE", false}, {"C:\\NUL\\port", false}, {"AUX", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,6 +52,14 @@ TEST(PortName, OtherNamesStayAsGiven)
         EXPECT_FALSE(port.serial);
         EXPECT_EQ(port.console, c.console);
     }
+}
+
+TEST(PortName, PortsThatNoDeviceStandsBehindAreNotListed)
+{
+    for (const char* name : {"COM1:", "LPT1:", "COM10:", "USB001", "\\\\.\\COM3"})
+        EXPECT_TRUE(IsListedPort(name)) << name;
+    for (const char* name : {"FILE:", "file:", "PORTPROMPT:", "nul:", "NUL", "CON"})
+        EXPECT_FALSE(IsListedPort(name)) << name;
 }
 
 TEST(WideText, NamesOutsideAsciiSurviveTheRoundTrip)

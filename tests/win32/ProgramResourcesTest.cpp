@@ -4,11 +4,15 @@
 #include "unicode/WideText.h"
 
 #include <gtest/gtest.h>
+#include <objbase.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwctype>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <span>
 #include <string>
@@ -156,6 +160,52 @@ TEST(ProgramResources, IconOfThirteenImages)
     }
 }
 
+// The supportedOS ids of Windows 7, 8, 8.1, and 10 and 11 (one id).
+std::vector<std::wstring> SystemsFromSevenToEleven()
+{
+    return {L"{1f676c76-80e1-4239-95bb-83d0f6d0da78}", L"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+            L"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", L"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"};
+}
+
+// The compatibility information as Windows 10 and Wine give it: mingw's
+// header still lacks the element's last field.
+struct CompatibilityElement {
+    GUID id;
+    ACTCTX_COMPATIBILITY_ELEMENT_TYPE type;
+    ULONGLONG maxVersionTested;
+};
+struct CompatibilityInformation {
+    DWORD count;
+    CompatibilityElement elements[1];
+};
+
+// The Windows versions the manifest names, sorted, in lower case.
+std::vector<std::wstring> SupportedSystems(HANDLE context)
+{
+    // Room for the ids of every Windows there is and more.
+    std::vector<BYTE> buffer(4096);
+    SIZE_T size = 0;
+    std::vector<std::wstring> systems;
+    if (!QueryActCtxW(0, context, nullptr, CompatibilityInformationInActivationContext, buffer.data(), buffer.size(),
+                      &size)) {
+        ADD_FAILURE() << "no compatibility information, error " << GetLastError();
+        return systems;
+    }
+    const auto* information = reinterpret_cast<const CompatibilityInformation*>(buffer.data());
+    const CompatibilityElement* elements = information->elements;
+    for (DWORD i = 0; i < information->count; ++i) {
+        if (elements[i].type != ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS)
+            continue;
+        wchar_t id[40] = {};
+        StringFromGUID2(elements[i].id, id, static_cast<int>(std::size(id)));
+        std::wstring text = id;
+        std::ranges::transform(text, text.begin(), towlower);
+        systems.push_back(text);
+    }
+    std::ranges::sort(systems);
+    return systems;
+}
+
 TEST(ProgramResources, ManifestAsWindowsReadsIt)
 {
     for (const BuiltProgram& program : builtPrograms) {
@@ -179,6 +229,12 @@ TEST(ProgramResources, ManifestAsWindowsReadsIt)
         wchar_t dpiAware[16] = {};
         ASSERT_TRUE(QueryActCtxSettingsW(0, context, nullptr, L"dpiAware", dpiAware, std::size(dpiAware), &written));
         EXPECT_STREQ(dpiAware, L"true");
+        // Per monitor (v2) where Windows has it, the system's DPI before.
+        wchar_t dpiAwareness[64] = {};
+        ASSERT_TRUE(QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                                         L"dpiAwareness", dpiAwareness, std::size(dpiAwareness), &written));
+        EXPECT_STREQ(dpiAwareness, L"PerMonitorV2, System");
+        EXPECT_EQ(SupportedSystems(context), SystemsFromSevenToEleven());
 
         // The common controls the program gets: version 6, from the side-by-side store.
         ULONG_PTR cookie = 0;
@@ -194,6 +250,40 @@ TEST(ProgramResources, ManifestAsWindowsReadsIt)
             << Narrow(loaded);
         FreeLibrary(controls);
         ReleaseActCtx(context);
+    }
+}
+
+// A little-endian number of the file's bytes at offset.
+std::uint32_t Number(const std::string& bytes, std::size_t offset, std::size_t size)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size && offset + i < bytes.size(); ++i)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    return value;
+}
+
+// What a release program gives away of the machine that built it: no
+// debug sections (a long section name is one of them, the static runtime's
+// too), no symbol table, and no path of the source or build folder.
+TEST(ProgramResources, ReleaseProgramsCarryNoDebugSectionsNorBuildPaths)
+{
+    for (const BuiltProgram& program : builtPrograms) {
+        SCOPED_TRACE(Narrow(program.file));
+        std::ifstream file(BuiltProgramPath(program), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 0x40u);
+        const std::size_t header = Number(bytes, 0x3C, 4);
+        ASSERT_EQ(bytes.compare(header, 4, std::string("PE\0\0", 4)), 0);
+        const std::size_t sections = Number(bytes, header + 6, 2);
+        EXPECT_EQ(Number(bytes, header + 12, 4), 0u) << "a symbol table";
+        const std::size_t table = header + 24 + Number(bytes, header + 20, 2);
+        ASSERT_LE(table + 40 * sections, bytes.size());
+        for (std::size_t i = 0; i < sections; ++i) {
+            const std::string name = bytes.substr(table + 40 * i, 8).c_str();
+            EXPECT_FALSE(name.starts_with("/") || name.starts_with(".debug")) << name;
+        }
+        for (const char* folder : {ZEL_LINUX_SOURCE_DIR, ZEL_LINUX_BINARY_DIR})
+            EXPECT_EQ(bytes.find(folder), std::string::npos) << folder;
     }
 }
 

@@ -74,8 +74,8 @@ VirtualDisplay::VirtualDisplay()
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     // -r: no auto-repeat, which would press a key twice on a busy machine
-    // whose key release comes late.
-    std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-r"};
+    // whose key release comes late. Room for the window at 200 %.
+    std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-r"};
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());

@@ -34,6 +34,9 @@ constexpr char kBoxCaption[] = "ZelIpSetting";
 constexpr int kMessageBoxText = 0xFFFF;
 // The id of the line under the pages that confirms a send: none of its own.
 constexpr int kConfirmation = 0;
+constexpr int kDefaultDpi = 96;
+// 100 %, 125 %, 150 % and 200 % of Windows' display settings.
+constexpr int kDpis[] = {kDefaultDpi, 120, 144, 192};
 
 // A language the window is run in: the locale Wine reads the user's
 // language from, the .ts file its texts come from (none for English) and
@@ -143,6 +146,17 @@ protected:
     {
         if (HasFailure())
             session->Run("wineserver -k; true");
+        if (dpi != kDefaultDpi)
+            SetDpi(kDefaultDpi);
+    }
+
+    // The DPI of the programs started from now on: Wine's LogPixels, in
+    // the session's own prefix.
+    void SetDpi(int value)
+    {
+        session->Run("wine reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
+                     std::to_string(value) + " /f >/dev/null 2>&1");
+        dpi = value;
     }
 
     static void TearDownTestSuite()
@@ -251,6 +265,7 @@ protected:
     static std::unique_ptr<WineSession> session;
     Language current = kEnglish;
     std::string main;
+    int dpi = kDefaultDpi;
 };
 
 std::unique_ptr<VirtualDisplay> WineWindow::display;
@@ -299,8 +314,10 @@ const std::vector<Task>& PortTasks()
     return tasks;
 }
 
+// At 150 %, where the window's controls were grown for a larger font.
 TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExactInEachLanguage)
 {
+    SetDpi(144);
     std::vector<Language> languages{kEnglish};
     languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
     for (const Language& language : languages) {
@@ -434,27 +451,61 @@ TEST_F(WineWindow, TranslatedWindowsDoTheirTasks)
     }
 }
 
-TEST_F(WineWindow, EveryTextFitsItsControlInEachLanguage)
+TEST_F(WineWindow, EveryTextFitsItsControlInEachLanguageAtEveryDpi)
 {
     // Both pages are measured in one font.
     ASSERT_EQ(std::string(TabIpTemplate().fontFamily), TabSoundTemplate().fontFamily);
     ASSERT_EQ(TabIpTemplate().pointSize, TabSoundTemplate().pointSize);
     std::vector<Language> languages{kEnglish};
     languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
-    for (const Language& language : languages) {
-        SCOPED_TRACE(language.locale);
-        Open(language);
-        // The hidden page's controls are measured too.
-        EXPECT_EQ(Clipped(Tr("Setting for ZEL-Series Printer"), MainTemplate(), TabIpTemplate()),
-                  std::vector<std::string>{});
-        display->Keys(main, {"Tab", "Return"});
-        const std::string dialog = display->WaitForWindow(Tr("Port settings"));
-        EXPECT_EQ(Clipped(Tr("Port settings"), PortSettingsTemplate(), PortSettingsTemplate()),
-                  std::vector<std::string>{});
-        display->Keys(dialog, {"Escape"});
-        display->WaitUntilClosed(dialog, Tr("Port settings"));
-        Close();
+    for (const int each : kDpis) {
+        SetDpi(each);
+        for (const Language& language : languages) {
+            SCOPED_TRACE(std::string(language.locale) + " at " + std::to_string(each) + " DPI");
+            Open(language);
+            // The hidden page's controls are measured too.
+            EXPECT_EQ(Clipped(Tr("Setting for ZEL-Series Printer"), MainTemplate(), TabIpTemplate()),
+                      std::vector<std::string>{});
+            display->Keys(main, {"Tab", "Return"});
+            const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+            EXPECT_EQ(Clipped(Tr("Port settings"), PortSettingsTemplate(), PortSettingsTemplate()),
+                      std::vector<std::string>{});
+            display->Keys(dialog, {"Escape"});
+            display->WaitUntilClosed(dialog, Tr("Port settings"));
+            Close();
+        }
     }
+}
+
+// A destination's name longer than its field (127 characters: a port the
+// session's spooler lists, which leads to COM1's pty) ends in an ellipsis
+// in the Output field and on the line under the pages; a screen reader
+// reads it whole. End in the list chooses it, the last one.
+TEST_F(WineWindow, LongNamesEndInAnEllipsisAndAreReadWhole)
+{
+    std::string name = "Z:\\dev\\..\\dev";
+    while (name.size() < 121)
+        name += "\\.";
+    name += "\\ttyS0";
+    ASSERT_EQ(name.size(), 127u);
+    session->Run("wine reg add 'HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports' /v " + Quoted(name) +
+                 " /t REG_SZ /d '' /f >/dev/null 2>&1");
+    Open();
+    const std::string caption = Tr("Setting for ZEL-Series Printer");
+    ChooseDestination({"Tab"}, "d", "End");
+    EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), name);
+    // DHCP, then back to the push buttons and on to Set.
+    display->Keys(main, {"alt+u", "F6", "Tab", "Return"});
+    const CommandFrame frame = BuildFrame(DhcpContent());
+    EXPECT_EQ(port->WaitForSent(frame.size()), frame);
+    std::string sent = Tr("Sent to %1.");
+    sent.replace(sent.find("%1"), 2, name);
+    EXPECT_EQ(NameOf(NamesOf(caption, 2), kConfirmation), sent);
+    EXPECT_EQ(NameOf(NamesOf(caption), kConfirmation), sent);
+    EXPECT_EQ(Clipped(caption, MainTemplate(), TabIpTemplate()), std::vector<std::string>{});
+    Close();
+    session->Run("wine reg delete 'HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports' /v " + Quoted(name) +
+                 " /f >/dev/null 2>&1");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // zelctl.exe under Wine, end to end, to COM1, which is a pty here.
 #include "tests/fixtures/PrinterPort.h"
+#include "tests/fixtures/ProgramOnTerminal.h"
 #include "tests/wine/WineRun.h"
 #include "tests/wine/ZelctlCommands.h"
 
@@ -56,6 +57,11 @@ TEST(WineZelctlPort, PortsThatCannotBeUsedSayWhy)
         {"COM2:", "There is no port \"COM2:\""},
         {"COM10", "There is no port \"COM10\""},
         {"NUL", "NUL is not a port."},
+        // Devices that are no port, in NUL's words, whatever the folder or
+        // extension, and before anything is opened.
+        {"CON", "CON is not a port."},
+        {"CONIN$", "CONIN$ is not a port."},
+        {"C:\\temp\\nul.txt", "C:\\temp\\nul.txt is not a port."},
         {"C:\\windows\\win.ini", "C:\\windows\\win.ini is not a port."},
     };
     PrinterPort port;
@@ -67,6 +73,24 @@ TEST(WineZelctlPort, PortsThatCannotBeUsedSayWhy)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
     EXPECT_TRUE(port.ReadSent().empty());
+}
+
+// A line that answers opening with an input/output error, as a hung-up
+// one does: the pty locked, which makes opening its slave fail so. Wine
+// turns that error into "invalid access to memory location".
+TEST(WineZelctlPort, HungUpLineIsSaidNotToRespond)
+{
+    PrinterPort port;
+    int locked = 1;
+    ASSERT_EQ(ioctl(port.Master(), TIOCSPTLCK, &locked), 0);
+    const WineRun run = RunUnderWine(kZelctl, {"--port", "COM1:", "dhcp"}, port.SlavePath());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("The port COM1: does not respond (cannot open COM1:: input/output error)"),
+              std::string::npos)
+        << run.err;
+    for (const char* word : {"998", "memory"})
+        EXPECT_EQ(run.err.find(word), std::string::npos) << run.err;
 }
 
 // Wine keeps no share mode on devices, so a Windows program holding COM1
@@ -130,6 +154,42 @@ TEST(WineZelctl, FrameAndVersionAsOnLinux)
     EXPECT_EQ(help.out.find("/dev/"), std::string::npos) << help.out;
     const WineRun usage = RunUnderWine(kZelctl, {"--port"});
     EXPECT_EQ(usage.exitCode, 2);
+}
+
+TEST(WineZelctl, SlashQuestionMarkIsHelp)
+{
+    const WineRun help = RunUnderWine(kZelctl, {"/?"});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_TRUE(help.out.starts_with("usage: zelctl list\n")) << help.out;
+    EXPECT_NE(help.out.find("(also -h, help or /?)"), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "");
+}
+
+// A console is given whole UTF-16 text, which Wine's console shows on the
+// pty as UTF-8; a pipe is given the UTF-8 bytes themselves. Byte by byte,
+// the console had shown "BÃ¼ro".
+TEST(WineZelctl, NamesOutsideAsciiReachConsoleAndPipeWhole)
+{
+    const std::string name = "Drucker_Büro 点字プリンタ";
+    const std::string says = "There is no port \"" + name + "\"";
+    std::vector<std::string> words = SafeWine("");
+    words.insert(words.end(), {WindowsProgram(kZelctl), "--port", name, "dhcp"});
+    const TerminalRun console = RunOnTerminal(words, {"LANG=C.UTF-8"}, std::chrono::seconds(120));
+    EXPECT_EQ(console.exitCode, 1);
+    EXPECT_NE(console.shown.find(says), std::string::npos) << console.shown;
+
+    const WineRun piped = RunUnderWine(kZelctl, {"--port", name, "dhcp"});
+    EXPECT_EQ(piped.exitCode, 1);
+    EXPECT_TRUE(piped.err.starts_with("zelctl: " + says)) << piped.err;
+}
+
+// FILE: asks for a file name, which no command line can give: not offered.
+TEST(WineZelctl, ListOffersOnlyPortsThatCanBeSentTo)
+{
+    const WineRun list = RunUnderWine(kZelctl, {"list"});
+    EXPECT_NE(list.out.find("port\tCOM1:\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("port\tLPT1:\n"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("FILE:"), std::string::npos) << list.out;
 }
 
 } // namespace

@@ -9,4 +9,8 @@ extern const char kPortExample[];
 // Completes "--printer  send the frame as a raw job to ...".
 extern const char kPrinterKind[];
 
+// The platform's own word for help ("/?" on Windows), empty where there is
+// none.
+extern const char kPlatformHelp[];
+
 } // namespace zel

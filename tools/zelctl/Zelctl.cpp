@@ -22,6 +22,11 @@ namespace zel {
 
 namespace {
 
+std::string HelpWords()
+{
+    return *kPlatformHelp != '\0' ? std::string("-h, help or ") + kPlatformHelp : "-h or help";
+}
+
 std::string Usage()
 {
     return std::string(
@@ -38,7 +43,7 @@ std::string Usage()
     "--printer  send the frame as a raw job to " + kPrinterKind + "\n" +
     "--force  make or send a static address that may not work (refused otherwise)\n"
     "decode  describe the frames in hex given as arguments or on standard input\n"
-    "--help  print this text (also -h or help)\n"
+    "--help  print this text (also " + HelpWords() + ")\n" +
     "--version  print the version of zelctl\n"
     "\n"
     "exit status: 0 done (sent: the printer's side took the frame), 1 not sent, not listed or not\n"
@@ -241,6 +246,11 @@ bool TakesForce(const std::string& first)
     return first == "frame" || IsDestinationOption(first);
 }
 
+bool IsHelp(const std::string& word)
+{
+    return word == "--help" || word == "-h" || word == "help" || (*kPlatformHelp != '\0' && word == kPlatformHelp);
+}
+
 bool IsCommandOfItsOwn(const std::string& word)
 {
     return word == "--help" || word == "-h" || word == "--version";
@@ -280,7 +290,7 @@ int Run(const Words& words, std::istream& in, std::ostream& out, std::ostream& e
         return UsageError(err, MisplacedOptionError(*option, args.front()));
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
-    if (first == "--help" || first == "-h" || first == "help") {
+    if (IsHelp(first)) {
         out << Usage();
         return kExitOk;
     }

@@ -1,6 +1,7 @@
 #include "ui/qt/DialogBuilder.h"
 
 #include "ui/qt/CaptionLabel.h"
+#include "ui/qt/ElidingLabel.h"
 #include "ui/qt/DigitLineEdit.h"
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/SortedComboBox.h"
@@ -33,8 +34,14 @@ QString Text(const char* text)
 
 QLabel* CreateLabel(QWidget& window, const ControlTemplate& control)
 {
-    auto* label = control.captionSpan > 1 ? new CaptionLabel(Text(control.text), &window)
-                                          : new QLabel(Text(control.text), &window);
+    // A field that shows a destination's name keeps both its ends in view.
+    QLabel* label = nullptr;
+    if (control.captionSpan > 1)
+        label = new CaptionLabel(Text(control.text), &window);
+    else if (control.flags & kStaticEdge)
+        (label = new ElidingLabel(Qt::ElideMiddle, &window))->setText(Text(control.text));
+    else
+        label = new QLabel(Text(control.text), &window);
     // A destination name is outside input: never let it be read as markup.
     label->setTextFormat(Qt::PlainText);
     if (control.flags & kStaticEdge)

@@ -5,10 +5,9 @@
 namespace zel {
 
 StatusNote::StatusNote(QWidget* parent)
-    : QLabel(parent)
+    : ElidingLabel(Qt::ElideRight, parent)
 {
     InstallAccessibleFactory();
-    setTextFormat(Qt::PlainText);
     setObjectName("statusNote");
     hide();
 }

@@ -1,13 +1,14 @@
 // A line under the pages that tells what just happened, such as the page
 // that Ctrl+Tab selected: shown, with nothing to dismiss, and spoken by a
-// screen reader as a notification each time it says something.
+// screen reader as a notification each time it says something. A long
+// line ends in an ellipsis and is spoken whole.
 #pragma once
 
-#include <QLabel>
+#include "ui/qt/ElidingLabel.h"
 
 namespace zel {
 
-class StatusNote : public QLabel {
+class StatusNote : public ElidingLabel {
     Q_OBJECT
 
 public:

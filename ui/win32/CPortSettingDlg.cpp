@@ -3,6 +3,7 @@
 #include "ui/win32/AccessibleName.h"
 #include "ui/win32/CentreOver.h"
 #include "ui/win32/DialogProcOf.h"
+#include "ui/win32/ListEndKeys.h"
 #include "ui/win32/InMemoryTemplate.h"
 #include "ui/win32/TranslatedText.h"
 #include "ui/win32/UserMessage.h"
@@ -79,6 +80,8 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
 void CPortSettingDlg::OnInitDialog()
 {
     NameListsForScreenReaders();
+    GiveHomeAndEndKeys(GetDlgItem(hwnd, IDC_PORT_LIST));
+    GiveHomeAndEndKeys(GetDlgItem(hwnd, IDC_PRINTER_LIST));
     const DestinationList printers = EnumeratePrinters();
     AddNames(GetDlgItem(hwnd, IDC_PRINTER_LIST), printers);
     SayWhyNotListed(IDC_PRINTER_LIST, printers);

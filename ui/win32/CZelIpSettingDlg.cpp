@@ -71,6 +71,10 @@ INT_PTR CZelIpSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         End(IDCANCEL);
         return TRUE;
+    case kDpiScaled:
+        PlacePages();
+        PlaceConfirmation();
+        return TRUE;
     default:
         return FALSE;
     }
@@ -114,6 +118,12 @@ void CZelIpSettingDlg::CreatePages()
     }
     ipPage.Create(hwnd);
     soundPage.Create(hwnd);
+    PlacePages();
+}
+
+void CZelIpSettingDlg::PlacePages()
+{
+    const HWND tab = GetDlgItem(hwnd, IDC_TAB);
     RECT area{};
     GetWindowRect(tab, &area);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&area), 2);
@@ -286,8 +296,18 @@ void CZelIpSettingDlg::ShowConfirmation(const std::wstring& text)
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, confirmation, OBJID_CLIENT, CHILDID_SELF);
 }
 
-// Between the tab control and the row of buttons, as wide as the tabs.
 void CZelIpSettingDlg::CreateConfirmation()
+{
+    // A long destination's name ends the line in an ellipsis; the live
+    // region and the accessible name carry the whole sentence.
+    confirmation = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, 0,
+                                   0, 0, 0, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    PlaceConfirmation();
+}
+
+// Between the tab control and the row of buttons, as wide as the tabs, in
+// the window's font at its DPI.
+void CZelIpSettingDlg::PlaceConfirmation()
 {
     RECT tab{};
     RECT exit{};
@@ -295,11 +315,10 @@ void CZelIpSettingDlg::CreateConfirmation()
     GetWindowRect(GetDlgItem(hwnd, IDOK), &exit);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&tab), 2);
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&exit), 2);
-    confirmation = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, tab.left, tab.bottom,
-                                   tab.right - tab.left, exit.top - tab.bottom, hwnd, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    SetWindowPos(confirmation, nullptr, tab.left, tab.bottom, tab.right - tab.left, exit.top - tab.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-    SendMessageW(confirmation, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(confirmation, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 // Buttons through the dialog manager, so that the default button follows;

@@ -35,7 +35,9 @@ private:
     BOOL OnInitDialog();
     void AddAboutToSystemMenu();
     void CreatePages();
+    void PlacePages();
     void CreateConfirmation();
+    void PlaceConfirmation();
     void NameForScreenReaders();
     bool OnSysCommand(WPARAM id);
     void OnCommand(int id, int code);

@@ -1,5 +1,7 @@
 #include "ui/win32/GrowToTexts.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 
@@ -30,28 +32,48 @@ std::wstring TextOf(HWND control)
     return text;
 }
 
+// A check or radio box's width as the button itself lays out its box, the
+// gap and its text at the window's DPI: the system's menu check size and
+// average character width fell short at 144 DPI, and cut off the last
+// character. 0 when the button cannot say.
+LONG BoxWidthWanted(HWND control)
+{
+    SIZE ideal{};
+    if (!SendMessageW(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
+        return 0;
+    return ideal.cx;
+}
+
+// The client width a static text needs, 0 when it fits as it is.
+LONG LabelWidthWanted(HWND control, const std::wstring& text)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const bool wraps = (GetWindowLongPtrW(control, GWL_STYLE) & 0x0F) != SS_LEFTNOWORDWRAP;
+    RECT wrapped{0, 0, client.right, 0};
+    DrawTextW(dc, text.c_str(), -1, &wrapped, DT_CALCRECT | (wraps ? static_cast<UINT>(DT_WORDBREAK) : 0u));
+    RECT oneLine{};
+    DrawTextW(dc, text.c_str(), -1, &oneLine, DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    const bool fits = wrapped.right <= client.right && wrapped.bottom <= client.bottom;
+    return fits ? 0 : oneLine.right;
+}
+
 // The client width control needs for its text, 0 when the text fits as it is.
 LONG WidthWanted(HWND control, TextKind kind)
 {
     const std::wstring text = TextOf(control);
     if (text.empty())
         return 0;
+    if (kind == TextKind::Label)
+        return LabelWidthWanted(control, text);
     RECT client{};
     GetClientRect(control, &client);
-    const HDC dc = GetDC(control);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const LONG boxWidth = kind == TextKind::Box ? GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2 : 0;
-    const bool wraps = kind == TextKind::Label && (GetWindowLongPtrW(control, GWL_STYLE) & 0x0F) != SS_LEFTNOWORDWRAP;
-    RECT wrapped{0, 0, client.right - boxWidth, 0};
-    DrawTextW(dc, text.c_str(), -1, &wrapped, DT_CALCRECT | (wraps ? static_cast<UINT>(DT_WORDBREAK) : 0u));
-    RECT oneLine{};
-    DrawTextW(dc, text.c_str(), -1, &oneLine, DT_CALCRECT);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    const bool fits = wrapped.right <= client.right - boxWidth && (kind == TextKind::Box || wrapped.bottom <= client.bottom);
-    return fits ? 0 : oneLine.right + boxWidth;
+    const LONG wanted = BoxWidthWanted(control);
+    return wanted > client.right ? wanted : 0;
 }
 
 RECT RectIn(HWND dialog, HWND control)

@@ -66,8 +66,11 @@ WindowClass ClassOf(const ControlTemplate& control)
     case GroupBox:
         return {L"BUTTON", BS_GROUPBOX, 0};
     case Label:
+        // A name too long for the field ends in an ellipsis in the middle
+        // (a shared printer's own name after the last backslash kept); a
+        // screen reader reads its whole text.
         if (control.flags & kStaticEdge)
-            return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, WS_EX_STATICEDGE};
+            return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_PATHELLIPSIS, WS_EX_STATICEDGE};
         return {L"STATIC", SS_LEFT, 0};
     case Icon:
         return {L"STATIC", SS_ICON, 0};

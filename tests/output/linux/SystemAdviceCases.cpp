@@ -17,6 +17,8 @@ std::vector<AdviceCase> SystemAdviceCases()
          "read and write access to /dev/serial/by-id/x"},
         {"printing not available", queue, "Zel", SendStep::LoadSpooler, SendCause::SpoolerUnavailable, "",
          "Printing through CUPS is not available", FailureHint::SendToPort},
+        {"server not running", queue, "Zel", SendStep::ConnectServer, SendCause::ServerNotRunning, "",
+         "is not running, so Zel cannot be reached. Check that CUPS is running (sudo systemctl start cups)"},
         {"rejecting printer", queue, "Zel", SendStep::CreateJob, SendCause::QueueRejectingJobs, "", "cupsaccept Zel"},
         {"document refused", queue, "Zel", SendStep::FinishDocument, SendCause::DocumentRefused, "", "lpstat -p Zel"},
     };

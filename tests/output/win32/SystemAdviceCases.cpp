@@ -10,6 +10,8 @@ std::vector<AdviceCase> SystemAdviceCases()
          "Ask your administrator for access to COM3:."},
         {"printing not available", queue, "Zel", SendStep::LoadSpooler, SendCause::SpoolerUnavailable, "",
          "Check that the Print Spooler service is running", FailureHint::SendToPort},
+        {"server not answering", queue, "Zel", SendStep::QueryQueue, SendCause::ServerNotRunning, "",
+         "does not answer, so the printer Zel cannot be reached. Check that the computer is on"},
         {"rejecting printer", queue, "Zel", SendStep::CreateJob, SendCause::QueueRejectingJobs, "",
          "Open its queue in Windows' printer settings"},
         {"document refused", queue, "Zel", SendStep::FinishDocument, SendCause::DocumentRefused, "",

@@ -2,12 +2,14 @@
 
 #include "ui/qt/DialogBuilder.h"
 #include "ui/qt/DigitLineEdit.h"
+#include "ui/qt/ElidingLabel.h"
 #include "ui/qt/SortedComboBox.h"
 #include "ui/qt/TabControl.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -97,6 +99,37 @@ TEST(DialogBuilder, LabelsNeverReadTheirTextAsMarkup)
     for (const QLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+}
+
+// A name longer than the Output field (127 characters, as CUPS allows)
+// ends in an ellipsis in the middle, both ends in view; the label's text
+// and what a screen reader reads stay whole.
+TEST(DialogBuilder, ALongNameEndsInAnEllipsisAndIsReadWhole)
+{
+    QDialog dialog;
+    const DialogControls built = DialogBuilder::Build(dialog, MainTemplate());
+    auto* field = built.Get<ElidingLabel>(IDC_OUTPUT_NAME);
+    dialog.show();
+    const QString longName = "Braille_" + QString(111, 'x') + "_Floor_2";
+    ASSERT_EQ(longName.size(), 127);
+    const struct {
+        QString name;
+        bool cut;
+    } cases[] = {{"Zel", false}, {longName, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        field->setText(c.name);
+        const QString shown = field->ShownText();
+        EXPECT_EQ(shown != c.name, c.cut) << shown.toStdString();
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(shown), field->contentsRect().width());
+        EXPECT_EQ(field->text(), c.name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), c.name);
+        if (c.cut) {
+            EXPECT_TRUE(shown.startsWith("Braille_")) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith("_Floor_2")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        }
     }
 }
 

@@ -4,5 +4,6 @@ namespace zel {
 
 const char kPortExample[] = "a device such as /dev/ttyUSB0";
 const char kPrinterKind[] = "a CUPS printer";
+const char kPlatformHelp[] = "";
 
 } // namespace zel
