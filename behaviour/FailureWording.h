@@ -3,7 +3,7 @@
 // a paused queue does with the job, why a list could not be read.
 #pragma once
 
-#include "behaviour/Wording.h"
+#include "wording/Wording.h"
 
 #include "output/DestinationLists.h"
 #include "output/SendResult.h"

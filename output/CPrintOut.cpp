@@ -33,6 +33,11 @@ SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, DestinationKind 
     return WriteAndClose(std::move(result), frame);
 }
 
+SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, const OutputDestination& destination)
+{
+    return Send(frame, KindOf(destination.directToPort), destination.name);
+}
+
 SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint8_t> frame)
 {
     if (result.kind == DestinationKind::Port) {

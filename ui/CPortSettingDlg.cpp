@@ -7,6 +7,7 @@
 #include "ui/SortedComboBox.h"
 #include "ui/TranslatedText.h"
 
+#include "behaviour/KeyLists.h"
 #include "behaviour/SpokenName.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
@@ -172,11 +173,7 @@ PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox
 
 void CPortSettingDlg::AddKeyList()
 {
-    OfferKeyList(*this, tr("Keys of this window:\n"
-                           "Alt+D: the list of ports; Alt+P: the list of printers.\n"
-                           "In a list, Down, Up, Home and End choose; Alt+Down opens it.\n"
-                           "Tab, Shift+Tab: the buttons OK and Cancel, and the list.\n"
-                           "Enter: OK. Escape: Cancel."));
+    OfferKeyList(*this, zel::PortSettingsKeys());
 }
 
 // Each radio button captions the list beside it. The description is heard

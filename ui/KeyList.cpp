@@ -1,6 +1,7 @@
 #include "ui/KeyList.h"
 
 #include "ui/MessageBox.h"
+#include "ui/TranslatedText.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -8,11 +9,10 @@
 
 namespace zel {
 
-void OfferKeyList(QWidget& window, const QString& keys)
+void OfferKeyList(QWidget& window, const Message& keys)
 {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    QObject::connect(help, &QShortcut::activated, &window,
-                     [keys] { MessageBox::Show({MessageBox::Kind::Information, keys, {}}); });
+    QObject::connect(help, &QShortcut::activated, &window, [keys] { MessageBox::Show(Translated(keys)); });
 }
 
 } // namespace zel

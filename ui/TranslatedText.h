@@ -5,7 +5,7 @@
 #include "ui/MessageBox.h"
 
 #include "behaviour/Message.h"
-#include "behaviour/Text.h"
+#include "wording/Text.h"
 
 #include <QCoreApplication>
 #include <QString>

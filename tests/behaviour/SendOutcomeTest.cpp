@@ -42,11 +42,16 @@ TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
          Kind::Warning, "failled", "There is no printer \"Zel\". Choose one of the printers that \"Setting...\" lists."},
         // The platform's own words for it, each checked with the platform's advice.
         {"paused queue", Sent(DestinationKind::PrinterQueue, "Zel", true), Show::Box, Kind::Information,
-         FillTemplate({PausedQueueText(), {"Zel"}}), ""},
+         FillPlaces(PausedQueueText(), {"Zel"}), ""},
         {"sent to a port", Sent(DestinationKind::Port, "/dev/ttyUSB0"), Show::Confirmation, Kind::Warning,
          "Sent to /dev/ttyUSB0.", ""},
         {"sent to a queue", Sent(DestinationKind::PrinterQueue, "Zel"), Show::Confirmation, Kind::Warning,
          "Sent to Zel.", ""},
+        // One full stop, the sentence's.
+        {"sent to a Windows port", Sent(DestinationKind::Port, "COM1:"), Show::Confirmation, Kind::Warning,
+         "Sent to COM1.", ""},
+        {"sent to a queue ending in a full stop", Sent(DestinationKind::PrinterQueue, "Zel."), Show::Confirmation,
+         Kind::Warning, "Sent to Zel.", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -73,7 +78,8 @@ TEST(SendOutcome, IsSaidInTheUsersLanguage)
     EXPECT_EQ(Compose(failed.message.text, CatalogOf(german)), "Fehlgeschlagen");
     EXPECT_EQ(Compose(failed.message.detail, CatalogOf(german)), "Es gibt keinen Drucker „Zel“. Wählen Sie einen Drucker.");
     const SendOutcome sent = SendOutcome::Of(Sent(DestinationKind::Port, "COM1:"));
-    EXPECT_EQ(Compose(sent.message.text, CatalogOf(german)), "An COM1: gesendet.");
+    // The port is named alike in every language, without the colon Windows lists it with.
+    EXPECT_EQ(Compose(sent.message.text, CatalogOf(german)), "An COM1 gesendet.");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "output/FailureText.h"
+#include "tests/fixtures/EnglishExplanation.h"
 #include "tests/output/SystemAdviceCases.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@ SendResult QueueFailure(const std::string& queue, SendStep step, SendCause cause
 SendResult ServerFailure(SendStep step, SendCause cause)
 {
     return {DestinationKind::PrinterQueue, "Zel", {.step = step, .cause = cause, .server = "localhost:631"}, false};
+}
+
+Explained Explain(const SendResult& result)
+{
+    return EnglishExplanation(ExplainFailure(result));
 }
 
 TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
@@ -62,7 +68,7 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const FailureExplanation explanation = ExplainFailure(c.result);
+        const Explained explanation = Explain(c.result);
         EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
         EXPECT_NE(explanation.text.find(c.result.destination), std::string::npos) << explanation.text;
         EXPECT_EQ(explanation.hint, c.hint);
@@ -86,7 +92,7 @@ TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
                                  .platformText = "some detail",
                                  .accessGroup = c.accessGroup},
                                 false};
-        const FailureExplanation explanation = ExplainFailure(result);
+        const Explained explanation = Explain(result);
         EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
         EXPECT_NE(explanation.text.find(c.destination), std::string::npos) << explanation.text;
         EXPECT_EQ(explanation.hint, c.hint);
@@ -94,7 +100,7 @@ TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
             EXPECT_EQ(explanation.text.find(word), std::string::npos) << explanation.text;
     }
     const SendResult paused{DestinationKind::PrinterQueue, "Zel", {}, true};
-    const std::string notice = FillTemplate(PausedQueueNotice(paused));
+    const std::string notice = Compose(PausedQueueNotice(paused), Untranslated);
     EXPECT_EQ(notice, PausedQueueAdvice());
 }
 
@@ -108,7 +114,7 @@ TEST(ExplainFailure, EveryCauseHasItsWords)
                                 "/dev/ttyUSB0",
                                 {.step = SendStep::OpenPort, .cause = static_cast<SendCause>(cause)},
                                 false};
-        EXPECT_NE(ExplainFailure(result).text, "");
+        EXPECT_NE(Explain(result).text, "");
     }
 }
 
@@ -132,32 +138,35 @@ TEST(ExplainFailure, NamesTheFailedStepWithThePlatformsWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.detail);
-        const std::string text = ExplainFailure(c.result).text;
+        const std::string text = Explain(c.result).text;
         EXPECT_NE(text.find(c.detail), std::string::npos) << text;
     }
 }
 
-TEST(ExplainFailure, FillsEveryTemplateThroughTheFrontEndsFiller)
+TEST(ExplainFailure, HasEverySentenceTranslatedByTheFrontEndsCatalog)
 {
     std::vector<std::string> seen;
-    const TemplateFiller marking = [&seen](const TextTemplate& text) {
-        seen.push_back(text.text);
-        return "<" + FillTemplate(text) + ">";
+    const Translate marking = [&seen](const Text& text) {
+        EXPECT_EQ(std::string(text.context), "FailureText");
+        seen.push_back(text.source);
+        return "<" + std::string(text.source) + ">";
     };
     SendResult result = QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed);
     result.failure.job = 12;
     result.failure.jobCancelled = true;
-    const FailureExplanation explanation = ExplainFailure(result, marking);
-    EXPECT_EQ(explanation.text,
+    EXPECT_EQ(Compose(ExplainFailure(result).text, marking),
               "<Cannot print to Zel (<cannot create a job on Zel>: some detail).> <The job Zel-12 was cancelled.>");
     EXPECT_EQ(seen, (std::vector<std::string>{"cannot create a job on %1", "Cannot print to %1 (%2).",
                                               "The job %1 was cancelled."}));
 }
 
-TEST(FillTemplate, PutsEachValueInItsPlacesOnce)
+TEST(FillPlaces, PutsEachValueInItsPlacesOnce)
 {
     const struct {
-        TextTemplate text;
+        struct {
+            const char* text;
+            std::vector<std::string> values;
+        } text;
         const char* filled;
     } cases[] = {
         {{"no places", {}}, "no places"},
@@ -169,7 +178,7 @@ TEST(FillTemplate, PutsEachValueInItsPlacesOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.text);
-        EXPECT_EQ(FillTemplate(c.text), c.filled);
+        EXPECT_EQ(FillPlaces(c.text.text, c.text.values), c.filled);
     }
 }
 

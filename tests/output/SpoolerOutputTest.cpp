@@ -2,6 +2,7 @@
 // the queue fails is in SpoolerFaultTest.cpp.
 #include "output/CPrintOut.h"
 #include "output/FailureText.h"
+#include "tests/fixtures/EnglishExplanation.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 
@@ -26,7 +27,7 @@ TEST(SpoolerOutput, FrameBecomesARawJobTitledFirmwareData)
         SCOPED_TRACE(frame.size());
         const int before = NewestJobId("Zel");
         const SendResult result = CPrintOut().Send(frame, DestinationKind::PrinterQueue, "Zel");
-        ASSERT_TRUE(result.Sent()) << ExplainFailure(result).text;
+        ASSERT_TRUE(result.Sent()) << EnglishExplanation(ExplainFailure(result)).text;
         EXPECT_FALSE(result.queuePaused);
 
         const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);

@@ -20,7 +20,7 @@
 namespace zel::test {
 
 MainWindowDriver::MainWindowDriver(DestinationSources sources)
-    : window(std::move(sources))
+    : window(writer, std::move(sources))
 {
     MessageBox::SetHook([this](const MessageBox::Message& message) {
         messages << message.text;

@@ -20,6 +20,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/ioctl.h>
 #include <vector>
@@ -72,6 +74,25 @@ std::string InLanguage(const Language& language, const std::string& source)
     return ts.substr(from, ts.find("</translation>", from) - from);
 }
 
+// The frame "left,top,right,bottom" that accessible-names.exe prints.
+struct Frame {
+    long left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Frame ParseFrame(const std::string& text)
+{
+    Frame frame;
+    if (std::sscanf(text.c_str(), "%ld,%ld,%ld,%ld", &frame.left, &frame.top, &frame.right, &frame.bottom) != 4)
+        throw std::runtime_error("no frame: " + text);
+    return frame;
+}
+
+bool Inside(const Frame& inner, const Frame& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 // A text as accessible-names.exe prints it: each line break as \n.
 std::string OnOneLine(const std::string& text)
 {
@@ -89,8 +110,19 @@ std::string Filled(std::string text, const std::string& first, const std::string
     return text;
 }
 
-// The names MSAA gives the controls of a window (or, with column 2, their
-// texts), by control id.
+// What accessible-names.exe prints of each control, after its id.
+constexpr std::size_t kName = 1;
+constexpr std::size_t kText = 2;
+constexpr std::size_t kDescription = 3;
+constexpr std::size_t kShortcut = 4;
+constexpr std::size_t kOverflow = 5;
+// Its lines of the window itself.
+constexpr int kItself = -100;
+constexpr int kWorkArea = -101;
+constexpr int kFocus = -102;
+
+// The names MSAA gives the controls of a window (or, with column kText,
+// their texts ...), by control id.
 std::multimap<int, std::string> ParseNames(const std::string& printed, std::size_t column = 1)
 {
     std::multimap<int, std::string> names;
@@ -191,8 +223,10 @@ protected:
         const std::string printed = session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " +
                                                  Quoted(title) + " " + FontArguments(dialog) + " " +
                                                  FontArguments(page));
-        const auto texts = ParseNames(printed, 2);
-        const auto overflows = ParseNames(printed, 3);
+        auto texts = ParseNames(printed, kText);
+        // The window's own lines have no overflow.
+        texts.erase(texts.begin(), texts.lower_bound(0));
+        auto overflows = ParseNames(printed, kOverflow);
         std::vector<std::string> clipped;
         for (auto text = texts.begin(), overflow = overflows.begin(); overflow != overflows.end(); ++text, ++overflow) {
             if (overflow->second != "0")
@@ -308,8 +342,9 @@ TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExactInEachLanguage)
         const std::string caption = Tr("Setting for ZEL-Series Printer");
         ChooseDestination({"Tab"}, language.portKey, "Home"); // COM1: comes first
         EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), "COM1:");
+        // The sentence's own full stop after the port, not "COM1:.".
         std::string sent = Tr("Sent to %1.");
-        sent.replace(sent.find("%1"), 2, "COM1:");
+        sent.replace(sent.find("%1"), 2, "COM1");
         for (const Task& task : PortTasks()) {
             SCOPED_TRACE(task.description);
             const CommandFrame frame = BuildFrame(task.frame);
@@ -409,6 +444,98 @@ TEST_F(WineWindow, EveryTextFitsItsControlInEachLanguage)
                   std::vector<std::string>{});
         display->Keys(dialog, {"Escape"});
         display->WaitUntilClosed(dialog, Tr("Port settings"));
+        Close();
+    }
+}
+
+// What a screen reader gets from the window, by task, in each language:
+// read through MSAA as NVDA reads it. Each row names the control (or the
+// window itself), what is read of it and the text, as its English source.
+struct Heard {
+    const char* task;
+    int id;
+    std::size_t column;
+    std::string source;
+};
+
+TEST_F(WineWindow, ScreenReadersGetWhatTheBehaviourDecidesInEachLanguage)
+{
+    const std::string guidance =
+        "F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys.";
+    const std::vector<Heard> opened{
+        {"the window's guidance, heard with its title", kItself, kDescription, guidance},
+        {"what \"Setting...\" does, before a choice", IDC_SETTING, kDescription,
+         "Chooses the port or printer that the settings are sent to."},
+        {"an octet field's range", IDC_IP_1, kDescription, "0 to 255"},
+        {"the last octet field's range", IDC_GW_4, kDescription, "0 to 255"},
+    };
+    const char* dhcpNames[] = {"Use DHCP", "DHCP使用", "DHCP nutzen"};
+    std::vector<Language> languages{kEnglish};
+    languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
+    for (std::size_t l = 0; l < languages.size(); ++l) {
+        const Language& language = languages[l];
+        SCOPED_TRACE(language.locale);
+        Open(language);
+        const std::string caption = Tr("Setting for ZEL-Series Printer");
+        const auto start = NamesOf(caption, kDescription);
+        for (const Heard& row : opened) {
+            SCOPED_TRACE(row.task);
+            EXPECT_EQ(NameOf(start, row.id), Tr(row.source));
+        }
+        // The mnemonic's letter once, in the shortcut, spelled as Windows spells it.
+        EXPECT_EQ(NameOf(NamesOf(caption), IDC_USE_DHCP), dhcpNames[l]);
+        EXPECT_EQ(NameOf(NamesOf(caption, kShortcut), IDC_USE_DHCP),
+                  std::string("Alt+") + static_cast<char>(std::toupper(*language.dhcpKey)));
+        // Centred in the work area, as the framework centres it.
+        const auto frames = NamesOf(caption, kText);
+        const Frame window = ParseFrame(NameOf(frames, kItself));
+        const Frame area = ParseFrame(NameOf(frames, kWorkArea));
+        EXPECT_LE(std::abs((window.left + window.right) - (area.left + area.right)), 2);
+        EXPECT_LE(std::abs((window.top + window.bottom) - (area.top + area.bottom)), 2);
+
+        // F1: the keys of the main window, in one box.
+        display->Keys(main, {"F1"});
+        EXPECT_EQ(ReadAndCloseBox(),
+                  OnOneLine(Tr("Keys of this window:\n"
+                               "Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.\n"
+                               "F6: into the page, and back to the buttons.\n"
+                               "Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the "
+                               "previous one.\n"
+                               "Alt+U: Use DHCP on the IPSetting page.\n"
+                               "In an address field, a full stop or the third digit moves on to the next field.\n"
+                               "Arrow keys: the other choice on the Sound page.\n"
+                               "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                               "Shift+F10: the menu with the version information.\n"
+                               "Escape: close the window.")));
+        // Heard once: not again on every return to the window.
+        EXPECT_EQ(NameOf(NamesOf(caption, kDescription), kItself), "");
+
+        // Port settings: wholly on the screen, its own keys on F1.
+        display->Keys(main, {"Tab", "Return"});
+        const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+        const auto dialogFrames = NamesOf(Tr("Port settings"), kText);
+        EXPECT_TRUE(Inside(ParseFrame(NameOf(dialogFrames, kItself)), ParseFrame(NameOf(dialogFrames, kWorkArea))))
+            << NameOf(dialogFrames, kItself);
+        display->Keys(dialog, {"F1"});
+        EXPECT_EQ(ReadAndCloseBox(), OnOneLine(Tr("Keys of this window:\n"
+                                                  "Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                                                  "In a list, Down, Up, Home and End choose; Alt+Down opens it.\n"
+                                                  "Tab, Shift+Tab: the buttons OK and Cancel, and the list.\n"
+                                                  "Enter: OK. Escape: Cancel.")));
+        display->Keys(dialog, {"alt+" + std::string(language.portKey), "Home", "Return"});
+        display->WaitUntilClosed(dialog, Tr("Port settings"));
+        // The chosen destination, heard with the button that changes it.
+        EXPECT_EQ(NameOf(NamesOf(caption, kDescription), IDC_SETTING),
+                  Filled(Tr("%1: %2"), Tr("Output directly to port"), "COM1:"));
+
+        // Ctrl+Tab inside a page: the focus stays in the window, on the
+        // push button it came from, and the line under the pages says
+        // which page is shown.
+        display->Keys(main, {"F6", "ctrl+Tab"});
+        std::string page = Tr("%1 page");
+        page.replace(page.find("%1"), 2, Tr("Sound"));
+        EXPECT_EQ(NameOf(NamesOf(caption, kText), kConfirmation), page);
+        EXPECT_EQ(NameOf(NamesOf(caption, kText), kFocus), std::to_string(IDC_SETTING));
         Close();
     }
 }

@@ -60,10 +60,12 @@ const char* HintText(FailureHint hint)
     return nullptr;
 }
 
+// zelctl speaks English: the sentences as their source holds them.
 std::string FailureMessage(const FailureExplanation& explanation)
 {
+    const std::string text = Compose(explanation.text, Untranslated);
     const char* hint = HintText(explanation.hint);
-    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
+    return hint != nullptr ? text + " " + hint : text;
 }
 
 // One line per destination: its kind, its name and, for a port, its device
@@ -160,7 +162,7 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
               << std::flush))
         err << "zelctl: the frame was sent, but this could not be said on standard output\n";
     if (result.queuePaused)
-        err << "zelctl: " << EscapeControls(FillTemplate(PausedQueueNotice(result))) << "\n";
+        err << "zelctl: " << EscapeControls(Compose(PausedQueueNotice(result), Untranslated)) << "\n";
     return kExitOk;
 }
 

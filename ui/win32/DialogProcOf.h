@@ -1,9 +1,10 @@
 // The dialog procedure of a window class of this folder: the object comes
 // with WM_INITDIALOG (the dialog's creation parameter) and gets every
 // message after it through its OnMessage. Its controls are grown to their
-// texts first.
+// texts first, and its buttons named for screen readers.
 #pragma once
 
+#include "ui/win32/AccessibleName.h"
 #include "ui/win32/GrowToTexts.h"
 
 #include <windows.h>
@@ -17,6 +18,7 @@ INT_PTR CALLBACK DialogProcOf(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         reinterpret_cast<Window*>(lParam)->hwnd = dialog;
         GrowToTexts(dialog);
+        NameButtonsWithoutMnemonics(dialog);
     }
     auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(dialog, DWLP_USER));
     return window ? window->OnMessage(message, wParam, lParam) : FALSE;
