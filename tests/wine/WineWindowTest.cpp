@@ -448,42 +448,109 @@ TEST_F(WineWindow, EveryTextFitsItsControlInEachLanguage)
     }
 }
 
-// What a screen reader gets from the window, by task, in each language:
-// read through MSAA as NVDA reads it. Each row names the control (or the
-// window itself), what is read of it and the text, as its English source.
+// A row of tests/fixtures/screen-reader-table.tsv: what a screen reader
+// gets from the main window, for both windows.
 struct Heard {
-    const char* task;
-    int id;
-    std::size_t column;
-    std::string source;
+    std::string step;
+    std::string control;
+    std::string read;
+    std::vector<std::string> sources; // the text, then what fills its places
 };
 
-TEST_F(WineWindow, ScreenReadersGetWhatTheBehaviourDecidesInEachLanguage)
+std::vector<Heard> ScreenReaderTable()
 {
-    const std::string guidance =
-        "F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys.";
-    const std::vector<Heard> opened{
-        {"the window's guidance, heard with its title", kItself, kDescription, guidance},
-        {"what \"Setting...\" does, before a choice", IDC_SETTING, kDescription,
-         "Chooses the port or printer that the settings are sent to."},
-        {"an octet field's range", IDC_IP_1, kDescription, "0 to 255"},
-        {"the last octet field's range", IDC_GW_4, kDescription, "0 to 255"},
-    };
-    const char* dhcpNames[] = {"Use DHCP", "DHCP使用", "DHCP nutzen"};
+    std::ifstream file(std::string(ZEL_SOURCE_DIR) + "/tests/fixtures/screen-reader-table.tsv");
+    std::vector<Heard> rows;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');)
+            fields.push_back(field);
+        fields.resize(4);
+        Heard row{fields[0], fields[1], fields[2], {}};
+        for (std::size_t at = 0;; at += 3) {
+            const std::size_t bar = fields[3].find(" | ", at);
+            row.sources.push_back(fields[3].substr(at, bar - at));
+            if (bar == std::string::npos)
+                break;
+            at = bar;
+        }
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        throw std::runtime_error("the screen reader table is empty");
+    return rows;
+}
+
+// A .ts file's XML for the characters of text, and back.
+constexpr std::pair<const char*, const char*> kEntities[] = {
+    {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Escaped(std::string text)
+{
+    for (const auto& [entity, character] : kEntities)
+        text = Replaced(text, character, entity);
+    return text;
+}
+
+std::string Unescaped(std::string text)
+{
+    for (auto entity = std::rbegin(kEntities); entity != std::rend(kEntities); ++entity)
+        text = Replaced(text, entity->first, entity->second);
+    return text;
+}
+
+// A control's text as a screen reader's name: without "(&U)" or the "&".
+std::string WithoutMnemonic(std::string text)
+{
+    const std::size_t open = text.find("(&");
+    if (open != std::string::npos && text.find(')', open) == open + 3)
+        return text.erase(open, 4);
+    const std::size_t mark = text.find('&');
+    return mark == std::string::npos ? text : text.erase(mark, 1);
+}
+
+TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
+{
+    const std::map<std::string, int> controls{{"window", kItself},          {"status", kConfirmation},
+                                              {"IDC_SETTING", IDC_SETTING}, {"IDC_IP_1", IDC_IP_1},
+                                              {"IDC_GW_4", IDC_GW_4},       {"IDC_USE_DHCP", IDC_USE_DHCP}};
+    const std::map<std::string, std::size_t> columns{{"name", kName}, {"description", kDescription}, {"text", kText}};
+    const std::vector<Heard> table = ScreenReaderTable();
     std::vector<Language> languages{kEnglish};
     languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
-    for (std::size_t l = 0; l < languages.size(); ++l) {
-        const Language& language = languages[l];
+    for (const Language& language : languages) {
         SCOPED_TRACE(language.locale);
         Open(language);
         const std::string caption = Tr("Setting for ZEL-Series Printer");
-        const auto start = NamesOf(caption, kDescription);
-        for (const Heard& row : opened) {
-            SCOPED_TRACE(row.task);
-            EXPECT_EQ(NameOf(start, row.id), Tr(row.source));
-        }
+        const auto expectStep = [&](const std::string& step) {
+            for (const Heard& row : table) {
+                if (row.step != step)
+                    continue;
+                SCOPED_TRACE(row.step + " " + row.control + " " + row.read);
+                const auto translated = [this](const std::string& source) { return Unescaped(Tr(Escaped(source))); };
+                std::string wanted = row.sources[0].empty() ? "" : translated(row.sources[0]);
+                for (std::size_t place = 1; place < row.sources.size(); ++place) {
+                    const std::string& value = row.sources[place];
+                    const std::string mark = "%" + std::to_string(place);
+                    wanted.replace(wanted.find(mark), mark.size(), value == "{port}" ? "COM1:" : translated(value));
+                }
+                if (row.read == "name")
+                    wanted = WithoutMnemonic(wanted);
+                EXPECT_EQ(NameOf(NamesOf(caption, columns.at(row.read)), controls.at(row.control)), OnOneLine(wanted));
+            }
+        };
+        expectStep("opened");
         // The mnemonic's letter once, in the shortcut, spelled as Windows spells it.
-        EXPECT_EQ(NameOf(NamesOf(caption), IDC_USE_DHCP), dhcpNames[l]);
         EXPECT_EQ(NameOf(NamesOf(caption, kShortcut), IDC_USE_DHCP),
                   std::string("Alt+") + static_cast<char>(std::toupper(*language.dhcpKey)));
         // Centred in the work area, as the framework centres it.
@@ -507,8 +574,7 @@ TEST_F(WineWindow, ScreenReadersGetWhatTheBehaviourDecidesInEachLanguage)
                                "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
                                "Shift+F10: the menu with the version information.\n"
                                "Escape: close the window.")));
-        // Heard once: not again on every return to the window.
-        EXPECT_EQ(NameOf(NamesOf(caption, kDescription), kItself), "");
+        expectStep("helped");
 
         // Port settings: wholly on the screen, its own keys on F1.
         display->Keys(main, {"Tab", "Return"});
@@ -524,17 +590,12 @@ TEST_F(WineWindow, ScreenReadersGetWhatTheBehaviourDecidesInEachLanguage)
                                                   "Enter: OK. Escape: Cancel.")));
         display->Keys(dialog, {"alt+" + std::string(language.portKey), "Home", "Return"});
         display->WaitUntilClosed(dialog, Tr("Port settings"));
-        // The chosen destination, heard with the button that changes it.
-        EXPECT_EQ(NameOf(NamesOf(caption, kDescription), IDC_SETTING),
-                  Filled(Tr("%1: %2"), Tr("Output directly to port"), "COM1:"));
+        expectStep("chosen");
 
         // Ctrl+Tab inside a page: the focus stays in the window, on the
-        // push button it came from, and the line under the pages says
-        // which page is shown.
+        // push button it came from.
         display->Keys(main, {"F6", "ctrl+Tab"});
-        std::string page = Tr("%1 page");
-        page.replace(page.find("%1"), 2, Tr("Sound"));
-        EXPECT_EQ(NameOf(NamesOf(caption, kText), kConfirmation), page);
+        expectStep("paged");
         EXPECT_EQ(NameOf(NamesOf(caption, kText), kFocus), std::to_string(IDC_SETTING));
         Close();
     }
