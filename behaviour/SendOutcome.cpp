@@ -27,7 +27,7 @@ SendOutcome SendOutcome::Of(const SendResult& result)
         return {Show::Box, {kFailled, SendFailureWording(result)}};
     if (result.queuePaused)
         return {Show::Box, {PausedQueueWording(result), {}, Message::Kind::Information}};
-    return {Show::Confirmation, {{kSent, {Wording::Verbatim(WithoutClosingMark(result.destination))}}}};
+    return {Show::Confirmation, {{kSent, {Wording::Verbatim(WithoutClosingMark(result.destination.name))}}}};
 }
 
 } // namespace zel

@@ -42,7 +42,6 @@ public:
 
     // The same send, with its whole outcome: what failed and why, or
     // whether the queue holds the job.
-    zel::SendResult Send(std::span<const std::uint8_t> frame, zel::DestinationKind kind, const std::string& name);
     zel::SendResult Send(std::span<const std::uint8_t> frame, const OutputDestination& destination) override;
 
     // Output's code for the outcome of a send.

@@ -87,7 +87,7 @@ std::optional<Sentences> OpeningSentences(const SendResult& result, const Wordin
     case SendCause::AccessDenied:
         return Sentences{{Sentence(QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."),
                                    {port, detail}),
-                          AccessAdvice(result.destination, result.failure.accessGroup)}};
+                          AccessAdvice(result.destination.name, result.failure.accessGroup)}};
     case SendCause::PortInUse:
         return Say(QT_TRANSLATE_NOOP("FailureText",
                                      "The port %1 is in use by another program. Close that program and try again."),
@@ -261,7 +261,7 @@ Sentences Explain(const SendResult& result, const Wording& destination, const Wo
 // What became of the job a failed send made, by its CUPS name (Zel-12).
 Wording JobOutcome(const SendResult& result)
 {
-    const std::string queue = result.destination.substr(0, result.destination.find('/'));
+    const std::string queue = result.destination.name.substr(0, result.destination.name.find('/'));
     const std::string job = queue + "-" + std::to_string(result.failure.job);
     if (result.failure.jobCancelled)
         return Sentence(QT_TRANSLATE_NOOP("FailureText", "The job %1 was cancelled."), {Wording::Verbatim(job)});
@@ -349,14 +349,13 @@ Wording Sentence(const char* text, std::vector<Wording> values)
 
 FailureExplanation ExplainFailure(const SendResult& result)
 {
-    return Explained(result, Wording::Verbatim(result.destination));
+    return Explained(result, Wording::Verbatim(result.destination.name));
 }
 
 FailureExplanation ExplainListFailure(const DestinationList& list)
 {
-    const DestinationKind kind =
-        list.failure.step == SendStep::ListPorts ? DestinationKind::Port : DestinationKind::PrinterQueue;
-    return Explained({kind, {}, list.failure, false}, Sentence(ListName(list.failure.step)));
+    const int directToPort = list.failure.step == SendStep::ListPorts ? 1 : 0;
+    return Explained({{directToPort, {}}, list.failure, false}, Sentence(ListName(list.failure.step)));
 }
 
 Wording PausedQueueNotice(const SendResult& result)
@@ -369,9 +368,9 @@ Wording PausedQueueNotice(const SendResult& result)
                                                          "paused or refuse jobs: it holds the job until one of them "
                                                          "is resumed and accepts jobs (cupsenable PRINTER, cupsaccept "
                                                          "PRINTER)."),
-                        {Wording::Verbatim(result.destination), Wording::Verbatim(members)});
+                        {Wording::Verbatim(result.destination.name), Wording::Verbatim(members)});
     }
-    return Sentence(PausedQueueText(), {Wording::Verbatim(result.destination)});
+    return Sentence(PausedQueueText(), {Wording::Verbatim(result.destination.name)});
 }
 
 } // namespace zel

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using zel::DestinationKind;
 using zel::DestinationList;
 using zel::MessageBox;
 using zel::PortSettingsBehaviour;
@@ -91,7 +90,7 @@ void CPortSettingDlg::OnInitDialog()
 {
     FillPrinterList();
     const DestinationList ports = sources.ports();
-    SayWhyNotListed(*controls.portList, DestinationKind::Port, ports);
+    SayWhyNotListed(*controls.portList, ports);
     AddNames(*controls.portList, ports);
     ShowMode(behaviour.OnInitDialog(!ports.names.empty()));
 }
@@ -100,10 +99,10 @@ void CPortSettingDlg::FillPrinterList()
 {
     const DestinationList printers = sources.printers();
     AddNames(*controls.printerList, printers);
-    SayWhyNotListed(*controls.printerList, DestinationKind::PrinterQueue, printers);
+    SayWhyNotListed(*controls.printerList, printers);
 }
 
-void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind, const DestinationList& found)
+void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, const DestinationList& found)
 {
     const std::optional<zel::Wording> why = PortSettingsBehaviour::WhyNotListed(found);
     if (!why)
@@ -112,7 +111,7 @@ void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind
     list.setAccessibleDescription(sentence);
     // The port list's sentence first, as the lists stand.
     QStringList lines{notListed->text(), sentence};
-    if (kind == DestinationKind::Port)
+    if (&list == controls.portList)
         std::swap(lines[0], lines[1]);
     lines.removeAll(QString());
     notListed->setText(lines.join('\n'));

@@ -11,14 +11,14 @@ namespace zel::test {
 
 namespace {
 
-SendResult Failed(DestinationKind kind, const char* destination, SendStep step, SendCause cause)
+SendResult Failed(OutputDestination destination, SendStep step, SendCause cause)
 {
-    return {kind, destination, {.step = step, .cause = cause}};
+    return {destination, {.step = step, .cause = cause}};
 }
 
-SendResult Sent(DestinationKind kind, const char* destination, bool paused = false)
+SendResult Sent(OutputDestination destination, bool paused = false)
 {
-    return {kind, destination, {}, paused};
+    return {destination, {}, paused};
 }
 
 TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
@@ -34,23 +34,23 @@ TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
         std::string detail;
     } rows[] = {
         {"port held by another program",
-         Failed(DestinationKind::Port, "/dev/ttyUSB0", SendStep::LockPort, SendCause::PortInUse), Show::Box,
+         Failed({1, "/dev/ttyUSB0"}, SendStep::LockPort, SendCause::PortInUse), Show::Box,
          Kind::Warning, "failled",
          "The port /dev/ttyUSB0 is in use by another program. Close that program and try again."},
         {"unknown queue, with the window's hint",
-         Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), Show::Box,
+         Failed({0, "Zel"}, SendStep::QueryQueue, SendCause::NoSuchQueue), Show::Box,
          Kind::Warning, "failled", "There is no printer \"Zel\". Choose one of the printers that \"Setting...\" lists."},
         // The platform's own words for it, each checked with the platform's advice.
-        {"paused queue", Sent(DestinationKind::PrinterQueue, "Zel", true), Show::Box, Kind::Information,
+        {"paused queue", Sent({0, "Zel"}, true), Show::Box, Kind::Information,
          FillPlaces(PausedQueueText(), {"Zel"}), ""},
-        {"sent to a port", Sent(DestinationKind::Port, "/dev/ttyUSB0"), Show::Confirmation, Kind::Warning,
+        {"sent to a port", Sent({1, "/dev/ttyUSB0"}), Show::Confirmation, Kind::Warning,
          "Sent to /dev/ttyUSB0.", ""},
-        {"sent to a queue", Sent(DestinationKind::PrinterQueue, "Zel"), Show::Confirmation, Kind::Warning,
+        {"sent to a queue", Sent({0, "Zel"}), Show::Confirmation, Kind::Warning,
          "Sent to Zel.", ""},
         // One full stop, the sentence's.
-        {"sent to a Windows port", Sent(DestinationKind::Port, "COM1:"), Show::Confirmation, Kind::Warning,
+        {"sent to a Windows port", Sent({1, "COM1:"}), Show::Confirmation, Kind::Warning,
          "Sent to COM1.", ""},
-        {"sent to a queue ending in a full stop", Sent(DestinationKind::PrinterQueue, "Zel."), Show::Confirmation,
+        {"sent to a queue ending in a full stop", Sent({0, "Zel."}), Show::Confirmation,
          Kind::Warning, "Sent to Zel.", ""},
     };
     for (const auto& row : rows) {
@@ -74,10 +74,10 @@ TEST(SendOutcome, IsSaidInTheUsersLanguage)
         {{"SendOutcome", "Sent to %1."}, "An %1 gesendet."},
     };
     const SendOutcome failed =
-        SendOutcome::Of(Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue));
+        SendOutcome::Of(Failed({0, "Zel"}, SendStep::QueryQueue, SendCause::NoSuchQueue));
     EXPECT_EQ(Compose(failed.message.text, CatalogOf(german)), "Fehlgeschlagen");
     EXPECT_EQ(Compose(failed.message.detail, CatalogOf(german)), "Es gibt keinen Drucker „Zel“. Wählen Sie einen Drucker.");
-    const SendOutcome sent = SendOutcome::Of(Sent(DestinationKind::Port, "COM1:"));
+    const SendOutcome sent = SendOutcome::Of(Sent({1, "COM1:"}));
     // The port is named alike in every language, without the colon Windows lists it with.
     EXPECT_EQ(Compose(sent.message.text, CatalogOf(german)), "An COM1 gesendet.");
 }

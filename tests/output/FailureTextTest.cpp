@@ -10,7 +10,7 @@ namespace {
 
 SendResult PortFailure(const std::string& port, SendStep step, SendCause cause, PortKind portKind = PortKind::Terminal)
 {
-    return {DestinationKind::Port, port,
+    return {{1, port},
             {.step = step, .cause = cause, .platformText = "some detail", .portKind = portKind},
             false};
 }
@@ -22,12 +22,12 @@ SendResult NotAPort(const std::string& path, PortKind portKind)
 
 SendResult QueueFailure(const std::string& queue, SendStep step, SendCause cause)
 {
-    return {DestinationKind::PrinterQueue, queue, {.step = step, .cause = cause, .platformText = "some detail"}, false};
+    return {{0, queue}, {.step = step, .cause = cause, .platformText = "some detail"}, false};
 }
 
 SendResult ServerFailure(SendStep step, SendCause cause)
 {
-    return {DestinationKind::PrinterQueue, "Zel", {.step = step, .cause = cause, .server = "localhost:631"}, false};
+    return {{0, "Zel"}, {.step = step, .cause = cause, .server = "localhost:631"}, false};
 }
 
 Explained Explain(const SendResult& result)
@@ -70,7 +70,7 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
         SCOPED_TRACE(c.name);
         const Explained explanation = Explain(c.result);
         EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
-        EXPECT_NE(explanation.text.find(c.result.destination), std::string::npos) << explanation.text;
+        EXPECT_NE(explanation.text.find(c.result.destination.name), std::string::npos) << explanation.text;
         EXPECT_EQ(explanation.hint, c.hint);
         // No front end's own words: each adds its own hint. Nor a
         // platform's words that say nothing.
@@ -85,8 +85,7 @@ TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
 {
     for (const AdviceCase& c : SystemAdviceCases()) {
         SCOPED_TRACE(c.name);
-        const SendResult result{c.kind,
-                                c.destination,
+        const SendResult result{c.destination,
                                 {.step = c.step,
                                  .cause = c.cause,
                                  .platformText = "some detail",
@@ -94,12 +93,12 @@ TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
                                 false};
         const Explained explanation = Explain(result);
         EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
-        EXPECT_NE(explanation.text.find(c.destination), std::string::npos) << explanation.text;
+        EXPECT_NE(explanation.text.find(c.destination.name), std::string::npos) << explanation.text;
         EXPECT_EQ(explanation.hint, c.hint);
         for (const char* word : ForeignWords())
             EXPECT_EQ(explanation.text.find(word), std::string::npos) << explanation.text;
     }
-    const SendResult paused{DestinationKind::PrinterQueue, "Zel", {}, true};
+    const SendResult paused{{0, "Zel"}, {}, true};
     const std::string notice = Compose(PausedQueueNotice(paused), Untranslated);
     EXPECT_EQ(notice, PausedQueueAdvice());
 }
@@ -110,8 +109,7 @@ TEST(ExplainFailure, EveryCauseHasItsWords)
 {
     for (int cause = static_cast<int>(SendCause::NotAPort); cause <= static_cast<int>(SendCause::ListFailed); ++cause) {
         SCOPED_TRACE(cause);
-        const SendResult result{DestinationKind::Port,
-                                "/dev/ttyUSB0",
+        const SendResult result{{1, "/dev/ttyUSB0"},
                                 {.step = SendStep::OpenPort, .cause = static_cast<SendCause>(cause)},
                                 false};
         EXPECT_NE(Explain(result).text, "");
@@ -128,8 +126,7 @@ TEST(ExplainFailure, NamesTheFailedStepWithThePlatformsWords)
          "(cannot open /dev/ttyUSB0: some detail)"},
         {PortFailure("/dev/ttyUSB0", SendStep::ReadBackLineSettings, SendCause::LineSettingsRefused),
          "(cannot read back the line settings of /dev/ttyUSB0: some detail)"},
-        {{DestinationKind::Port,
-          "/dev/ttyS1",
+        {{{1, "/dev/ttyS1"},
           {.step = SendStep::CheckLineSettings, .cause = SendCause::LineSettingsRefused},
           false},
          "(/dev/ttyS1 did not take all of 9600 baud 8N1 raw with XON/XOFF)"},

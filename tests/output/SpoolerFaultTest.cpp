@@ -43,12 +43,12 @@ void ExpectJobCancelled(const std::string& queue, int newestJobBefore)
 
 OutputAttempt AttemptPrint(const std::string& queue)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue);
+    return AttemptOutput({0, queue});
 }
 
 OutputAttempt AttemptPrint(const std::string& queue, const SpoolerPlatform& platform)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), OutputPlatform::Native(),
+    return AttemptOutput({0, queue}, MakeDisplayFrame(), OutputPlatform::Native(),
                          std::make_unique<SpoolerWriter>(platform));
 }
 

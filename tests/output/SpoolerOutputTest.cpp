@@ -26,7 +26,7 @@ TEST(SpoolerOutput, FrameBecomesARawJobTitledFirmwareData)
     for (const CommandFrame& frame : {kStaticFrame, MakeDisplayFrame(), MakeOutputTypeFrame(false)}) {
         SCOPED_TRACE(frame.size());
         const int before = NewestJobId("Zel");
-        const SendResult result = CPrintOut().Send(frame, DestinationKind::PrinterQueue, "Zel");
+        const SendResult result = CPrintOut().Send(frame, {0, "Zel"});
         ASSERT_TRUE(result.Sent()) << EnglishExplanation(ExplainFailure(result)).text;
         EXPECT_FALSE(result.queuePaused);
 

@@ -369,7 +369,7 @@ TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
 TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
 {
     const std::string file = "/usr/lib/x86_64-linux-gnu/zelipsetting/spooler.so";
-    const SendResult result{DestinationKind::PrinterQueue, "Zel",
+    const SendResult result{{0, "Zel"},
                             {.step = SendStep::LoadSpooler,
                              .cause = SendCause::SpoolerUnavailable,
                              .platformText = file + ": cannot open shared object file: No such file or directory"}};
@@ -388,15 +388,15 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
 TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
 {
     const std::string why = "udev finds no devices at all";
-    for (const DestinationKind kind : {DestinationKind::Port, DestinationKind::PrinterQueue}) {
-        const QString sentence = Translated(ListFailureWording(NotListed(kind, why)));
+    for (const SendStep step : {SendStep::ListPorts, SendStep::ListPrinters}) {
+        const QString sentence = Translated(ListFailureWording(NotListed(step, why)));
         SCOPED_TRACE(sentence.toStdString());
         EXPECT_FALSE(sentence.contains("Cannot read"));
         EXPECT_TRUE(sentence.contains(QString::fromStdString(why)));
     }
     const QList<QString> shown = [&] {
-        PortSettingDlgDriver driver(Sources(NotListed(DestinationKind::Port, why),
-                                            NotListed(DestinationKind::PrinterQueue, why)));
+        PortSettingDlgDriver driver(Sources(NotListed(SendStep::ListPorts, why),
+                                            NotListed(SendStep::ListPrinters, why)));
         EXPECT_TRUE(driver.Open());
         QList<QString> texts;
         for (const QWidget* control : {driver.controls.portList, driver.controls.printerList})
@@ -407,7 +407,7 @@ TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
         return texts;
     }();
     EXPECT_EQ(shown.at(2), shown.at(0) + '\n' + shown.at(1));
-    EXPECT_EQ(shown.at(0), Translated(ListFailureWording(NotListed(DestinationKind::Port, why))));
+    EXPECT_EQ(shown.at(0), Translated(ListFailureWording(NotListed(SendStep::ListPorts, why))));
 }
 
 } // namespace

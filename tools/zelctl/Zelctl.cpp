@@ -138,19 +138,19 @@ int Decode(std::span<const std::string> args, std::istream& in, std::ostream& ou
     return decoder.Finish();
 }
 
-std::string DestinationText(DestinationKind kind, const std::string& name)
+std::string DestinationText(const OutputDestination& destination)
 {
-    return kind == DestinationKind::Port ? name : "printer " + name;
+    return destination.directToPort ? destination.name : "printer " + destination.name;
 }
 
-int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, std::ostream& out,
+int Send(const OutputDestination& destination, std::span<const std::string> command, std::ostream& out,
          std::ostream& err)
 {
     const FrameRequest request = ParseFrameCommand(command);
     if (!request.error.empty())
         return UsageError(err, request.error);
     const CommandFrame frame = BuildFrame(request.content);
-    const SendResult result = CPrintOut().Send(frame, kind, name);
+    const SendResult result = CPrintOut().Send(frame, destination);
     if (!result.Sent()) {
         err << "zelctl: " << EscapeControls(FailureMessage(ExplainFailure(result))) << "\n";
         return kExitFailure;
@@ -158,7 +158,7 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     // The frame is sent whatever happens to this line: a script that saw a
     // failure would send it again.
     if (!(out << "sent " << Describe(request.content) << " (" << frame.size() << " bytes) to "
-              << EscapeControls(DestinationText(kind, name)) << "\n"
+              << EscapeControls(DestinationText(destination)) << "\n"
               << std::flush))
         err << "zelctl: the frame was sent, but this could not be said on standard output\n";
     if (result.queuePaused)
@@ -229,8 +229,7 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (IsDestinationOption(first)) {
         if (rest.empty() || rest.front().empty())
             return UsageError(err, first + " needs a NAME");
-        const DestinationKind kind = first == "--port" ? DestinationKind::Port : DestinationKind::PrinterQueue;
-        return Send(kind, rest.front(), rest.subspan(1), out, err);
+        return Send({first == "--port" ? 1 : 0, rest.front()}, rest.subspan(1), out, err);
     }
     return UsageError(err, "unknown command \"" + first + "\"");
 }
