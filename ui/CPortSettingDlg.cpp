@@ -144,7 +144,7 @@ void CPortSettingDlg::OnOkClicked()
         return;
     }
     // The dialog stays open; the box says why, then the list takes the focus.
-    MessageBox::Show(Translated(*outcome.message));
+    MessageBox::Show(*outcome.message);
     if (QWidget* list = DialogControls::Lookup(*this, *outcome.focus))
         list->setFocus(Qt::OtherFocusReason);
 }

@@ -235,7 +235,7 @@ void CZelIpSettingDlg::OnTabSelChange()
 
 void CZelIpSettingDlg::ShowMessage(const zel::Message& message)
 {
-    MessageBox::Show(Translated(message));
+    MessageBox::Show(message);
 }
 
 // A line edit selects its text when the focus comes by a key.

@@ -1,7 +1,6 @@
 #include "ui/KeyList.h"
 
 #include "ui/MessageBox.h"
-#include "ui/TranslatedText.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -12,7 +11,7 @@ namespace zel {
 void OfferKeyList(QWidget& window, const Message& keys)
 {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    QObject::connect(help, &QShortcut::activated, &window, [keys] { MessageBox::Show(Translated(keys)); });
+    QObject::connect(help, &QShortcut::activated, &window, [keys] { MessageBox::Show(keys); });
 }
 
 } // namespace zel

@@ -1,5 +1,7 @@
 #include "ui/MessageBox.h"
 
+#include "ui/TranslatedText.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -17,14 +19,14 @@ namespace {
 // (the window's icon and up to three buttons), in lines of text.
 constexpr int kTitleBarRoomInLines = 8;
 
-QMessageBox::Icon IconOf(MessageBox::Kind kind)
+QMessageBox::Icon IconOf(Message::Kind kind)
 {
-    return kind == MessageBox::Kind::Information ? QMessageBox::Information : QMessageBox::Warning;
+    return kind == Message::Kind::Information ? QMessageBox::Information : QMessageBox::Warning;
 }
 
-QString IconName(MessageBox::Kind kind)
+QString IconName(Message::Kind kind)
 {
-    return kind == MessageBox::Kind::Information ? QCoreApplication::translate("MessageBox", "Information")
+    return kind == Message::Kind::Information ? QCoreApplication::translate("MessageBox", "Information")
                                                  : QCoreApplication::translate("MessageBox", "Warning");
 }
 
@@ -53,20 +55,15 @@ void KeepTitleShown(QMessageBox& box)
 } // namespace
 
 
-void MessageBox::Show(const QString& text)
-{
-    Show(Message{Kind::Warning, text, {}});
-}
-
 void MessageBox::Show(const Message& message)
 {
     if (CurrentHook()) {
         CurrentHook()(message);
         return;
     }
-    QMessageBox box(IconOf(message.kind), QCoreApplication::applicationName(), message.text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setInformativeText(message.detail);
+    QMessageBox box(IconOf(message.kind), QCoreApplication::applicationName(), Translated(message.text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setInformativeText(Translated(message.detail));
     // A message may quote a destination's or the system's words: never
     // read as markup. The detail's label does not follow the box's format.
     box.setTextFormat(Qt::PlainText);

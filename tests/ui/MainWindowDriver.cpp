@@ -7,6 +7,7 @@
 #include "tests/ui/WindowWaits.h"
 
 #include "ui/MessageBox.h"
+#include "ui/TranslatedText.h"
 #include "ui/SortedComboBox.h"
 #include "ui/TabControl.h"
 
@@ -22,11 +23,11 @@ namespace zel::test {
 MainWindowDriver::MainWindowDriver(DestinationSources sources)
     : window(writer, std::move(sources))
 {
-    MessageBox::SetHook([this](const MessageBox::Message& message) {
-        messages << message.text;
-        details << message.detail;
+    MessageBox::SetHook([this](const Message& message) {
+        messages << Translated(message.text);
+        details << Translated(message.detail);
         if (onMessage)
-            onMessage(message.text);
+            onMessage(messages.back());
     });
 }
 

@@ -4,6 +4,8 @@
 #include "tests/ui/KeyInput.h"
 #include "tests/ui/WindowWaits.h"
 
+#include "ui/TranslatedText.h"
+
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@ namespace zel::test {
 
 PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
     : dialog(nullptr, std::move(sources))
-    , shownBefore(MessageBox::SetHook([this](const MessageBox::Message& message) { messages << message.text; }))
+    , shownBefore(MessageBox::SetHook([this](const Message& message) { messages << Translated(message.text); }))
     , finished(&dialog, &QDialog::finished)
 {
 }

@@ -136,17 +136,17 @@ QList<ShownText> ShownTexts()
 
     // Each message: no destination, a bad octet, the display notice, a
     // failed send.
-    QList<MessageBox::Message> messages;
-    MessageBox::SetHook([&](const MessageBox::Message& message) { messages << message; });
+    QList<Message> messages;
+    MessageBox::SetHook([&](const Message& message) { messages << message; });
     driver.controls.set->click();
     driver.ChooseDestination(1, kMissingPort);
     driver.controls.set->click();
     driver.controls.display->click();
     EXPECT_EQ(messages.size(), 4);
-    for (const MessageBox::Message& message : messages) {
-        texts.append({"message", message.text});
-        if (!message.detail.isEmpty())
-            texts.append({"message detail", message.detail, true});
+    for (const Message& message : messages) {
+        texts.append({"message", Translated(message.text)});
+        if (!Translated(message.detail).isEmpty())
+            texts.append({"message detail", Translated(message.detail), true});
     }
 
     // A real message box, for its title and Qt's own button.
@@ -176,7 +176,7 @@ QMap<QString, bool> AllWindowsFamilies()
                     menu.close();
                 });
     MessageBox::SetHook({});
-    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, QObject::tr("failled"), {}}); },
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({Text{"CZelIpSettingDlg", "failled"}}); },
                 [&](QWidget& box) {
                     add(box);
                     static_cast<QMessageBox&>(box).accept();
@@ -378,7 +378,7 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
     EXPECT_FALSE(cause.contains("cannot load the printing module")) << cause.toStdString();
     EXPECT_TRUE(cause.contains(QString::fromStdString(file))) << cause.toStdString();
 
-    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, "failled", cause}); },
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({Text{"CZelIpSettingDlg", "failled"}, Wording::Verbatim(cause.toStdString())}); },
                 [](QWidget& box) {
                     ExpectTitleAndTextsShown(box);
                     static_cast<QMessageBox&>(box).accept();
