@@ -21,9 +21,11 @@
 #include <memory>
 #include <sstream>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/ioctl.h>
+#include <thread>
 #include <vector>
 
 namespace zel::test {
@@ -31,9 +33,15 @@ namespace {
 
 constexpr char kWindow[] = "bin/ZelIpSetting.exe";
 constexpr char kNames[] = "tests/windows/accessible-names.exe";
+constexpr char kEvents[] = "tests/windows/win-events.exe";
 constexpr char kBoxCaption[] = "ZelIpSetting";
 // The id Windows gives a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;
+// WinEvents as <winuser.h> numbers them, and the client area's object id.
+constexpr int kEventSystemAlert = 0x0002;
+constexpr int kEventObjectSelection = 0x8006;
+constexpr int kEventObjectLiveRegionChanged = 0x8019;
+constexpr int kObjidClient = -4;
 // The id of the line under the pages that confirms a send: none of its own.
 constexpr int kConfirmation = 0;
 
@@ -271,6 +279,29 @@ protected:
         display->Keys(box, {"Return"});
         display->WaitUntilClosed(box, kBoxCaption);
         return NameOf(texts, kMessageBoxText);
+    }
+
+    // Has win-events.exe listen to the window titled title from now on,
+    // into file; returns when its hook is in place.
+    void Listen(const std::string& title, const std::string& file)
+    {
+        session->Start("wine " + WindowsProgram(kEvents) + " " + Quoted(title) + " >" + file + " 2>/dev/null");
+        WaitForLine(file, "ready");
+    }
+
+    // What the listener wrote to file, once it holds a line that starts
+    // with start; throws when none came within 30 s.
+    std::string WaitForLine(const std::string& file, const std::string& start)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (true) {
+            const std::string heard = session->Run("cat " + file + " 2>/dev/null; true");
+            if (heard.starts_with(start) || heard.find("\n" + start) != std::string::npos)
+                return heard;
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("no event \"" + start + "\" within 30 s; heard:\n" + heard);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
 
     // column 2: the controls' texts instead.
@@ -593,8 +624,23 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         expectStep("chosen");
 
         // Ctrl+Tab inside a page: the focus stays in the window, on the
-        // push button it came from.
+        // push button it came from; the tab control says which tab is
+        // selected now, and the status line is spoken, as a live region
+        // and as an alert.
+        const std::string events = std::string(ZEL_LOCALES_DIR) + "/../heard-events.txt";
+        Listen(caption, events);
         display->Keys(main, {"F6", "ctrl+Tab"});
+        std::string page = Tr("%1 page");
+        page.replace(page.find("%1"), 2, Tr("Sound"));
+        const std::string alert = std::to_string(kEventSystemAlert) + "\t" + std::to_string(kConfirmation) + "\t" +
+                                  std::to_string(kObjidClient) + "\t0\t" + page;
+        const std::string heard = WaitForLine(events, alert);
+        const std::string selected = std::to_string(kEventObjectSelection) + "\t" + std::to_string(IDC_TAB) + "\t" +
+                                     std::to_string(kObjidClient) + "\t2\t";
+        EXPECT_NE(heard.find("\n" + selected), std::string::npos) << heard;
+        const std::string live = std::to_string(kEventObjectLiveRegionChanged) + "\t" +
+                                 std::to_string(kConfirmation) + "\t" + std::to_string(kObjidClient) + "\t0\t" + page;
+        EXPECT_NE(heard.find("\n" + live), std::string::npos) << heard;
         expectStep("paged");
         EXPECT_EQ(NameOf(NamesOf(caption, kText), kFocus), std::to_string(IDC_SETTING));
         Close();
