@@ -27,6 +27,9 @@ import keyboard_tasks as tasks
 from keyboard_tasks import TaskFailed, expect_focus, keys, type_text, wait_for
 
 ORCA_START = "ORCA: Starting registry"
+# Orca loads Python, GTK and speech-dispatcher before it says anything: on a
+# machine busy with many tests, seen to take longer than every other wait.
+ORCA_START_S = 120.0
 # An entry of the debug file starts with its time; an utterance with
 # newlines in it goes on over the lines after it.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
@@ -58,7 +61,7 @@ class Orca:
         self.process = subprocess.Popen(["orca", f"--debug-file={os.ttyname(self.slave)}"], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
-        wait_for("Orca started", lambda: any(ORCA_START in line for line in self._all()))
+        wait_for("Orca started", lambda: any(ORCA_START in line for line in self._all()), timeout=ORCA_START_S)
 
     def _read(self):
         pending = b""
