@@ -47,6 +47,9 @@ void MainWindowPresenter::OnOpened()
 
 void MainWindowPresenter::OnDeactivated()
 {
+    if (guidanceSaid)
+        return;
+    guidanceSaid = true;
     host.DescribeWindow({});
 }
 

@@ -51,6 +51,7 @@ private:
     MainWindowBehaviour& behaviour;
     WindowHost& host;
     FrameWriter& writer;
+    bool guidanceSaid = false;
 };
 
 } // namespace zel

@@ -168,7 +168,8 @@ bool CZelIpSettingDlg::focusNextPrevChild(bool next)
 
 void CZelIpSettingDlg::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    // Closing deactivates it too: nothing is left to say then.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
         presenter.OnDeactivated();
     QDialog::changeEvent(event);
 }

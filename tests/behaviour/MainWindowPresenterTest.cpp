@@ -77,6 +77,7 @@ TEST(MainWindowPresenter, OpensWithItsGuidanceAndDescriptionsAndSaysTheGuidanceO
     EXPECT_EQ(window.host.said, opened);
     window.host.said.clear();
     window.presenter.OnDeactivated();
+    window.presenter.OnDeactivated();
     EXPECT_EQ(window.host.said, std::vector<std::string>{"window: "});
 }
 

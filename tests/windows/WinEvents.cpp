@@ -57,6 +57,8 @@ int wmain(int argc, wchar_t** argv)
         SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Heard, process, 0, WINEVENT_OUTOFCONTEXT);
     if (!hook)
         return 1;
+    // The first event's name is not to wait for the accessibility libraries.
+    NameOf(window, OBJID_CLIENT, CHILDID_SELF);
     std::printf("ready\n");
     std::fflush(stdout);
     SetTimer(nullptr, 0, kLookMs, nullptr);

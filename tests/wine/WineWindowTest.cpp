@@ -41,7 +41,10 @@ constexpr int kMessageBoxText = 0xFFFF;
 constexpr int kEventSystemAlert = 0x0002;
 constexpr int kEventObjectSelection = 0x8006;
 constexpr int kEventObjectLiveRegionChanged = 0x8019;
+constexpr int kEventObjectFocus = 0x8005;
 constexpr int kObjidClient = -4;
+// How many times F6 is pressed into a page until its focus event is heard.
+constexpr int kFocusTries = 3;
 // The id of the line under the pages that confirms a send: none of its own.
 constexpr int kConfirmation = 0;
 
@@ -293,14 +296,42 @@ protected:
     // with start; throws when none came within 30 s.
     std::string WaitForLine(const std::string& file, const std::string& start)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        std::string heard;
+        if (!HeardWithin(file, start, std::chrono::seconds(30), heard))
+            throw std::runtime_error("no event \"" + start + "\" within 30 s; heard:\n" + heard);
+        return heard;
+    }
+
+    // Whether the listener wrote a line that starts with start to file
+    // within bound; heard: what it wrote.
+    bool HeardWithin(const std::string& file, const std::string& start, std::chrono::seconds bound,
+                     std::string& heard)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
         while (true) {
-            const std::string heard = session->Run("cat " + file + " 2>/dev/null; true");
+            heard = session->Run("cat " + file + " 2>/dev/null; true");
             if (heard.starts_with(start) || heard.find("\n" + start) != std::string::npos)
-                return heard;
+                return true;
             if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("no event \"" + start + "\" within 30 s; heard:\n" + heard);
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // F6 into the IP page, once the listener hears the window: Wine hands
+    // a new hook its first events only once the window's thread has
+    // learnt of it, which a loaded machine may delay. F6 goes in and out,
+    // so it is pressed twice more each time the focus event stays unheard.
+    void IntoPageHeard(const std::string& file)
+    {
+        const std::string focused =
+            std::to_string(kEventObjectFocus) + "\t" + std::to_string(IDC_IP_1) + "\t" + std::to_string(kObjidClient);
+        display->Keys(main, {"F6"});
+        std::string heard;
+        for (int tries = 1; !HeardWithin(file, focused, std::chrono::seconds(10), heard); ++tries) {
+            if (tries == kFocusTries)
+                throw std::runtime_error("the focus in the IP page was never heard; heard:\n" + heard);
+            display->Keys(main, {"F6", "F6"});
         }
     }
 
@@ -627,9 +658,10 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         // push button it came from; the tab control says which tab is
         // selected now, and the status line is spoken, as a live region
         // and as an alert.
-        const std::string events = std::string(ZEL_LOCALES_DIR) + "/../heard-events.txt";
+        const std::string events = std::string(ZEL_LOCALES_DIR) + "/../heard-events-" + language.locale + ".txt";
         Listen(caption, events);
-        display->Keys(main, {"F6", "ctrl+Tab"});
+        IntoPageHeard(events);
+        display->Keys(main, {"ctrl+Tab"});
         std::string page = Tr("%1 page");
         page.replace(page.find("%1"), 2, Tr("Sound"));
         const std::string alert = std::to_string(kEventSystemAlert) + "\t" + std::to_string(kConfirmation) + "\t" +
