@@ -1,9 +1,9 @@
 // The main window: the output destination, the IP settings and Sound pages
 // under a row of tabs. It hosts the window's behaviour: Win32 messages
 // become its calls, and it renders what the behaviour says (WindowHost);
-// the behaviour carries each command to the printer. Its own message loop (DoModal) lets the keys of
-// the behaviour (Ctrl+Tab, F6, the pages' keys) come before the dialog
-// manager's.
+// the behaviour carries each command to the printer. Its own message loop
+// (DoModal) lets the keys of the behaviour (Ctrl+Tab, F6, the pages' keys)
+// come before the dialog manager's.
 #pragma once
 
 #include "ui/win32/CTabIpSetting.h"
