@@ -37,12 +37,10 @@ Wording FindingWording(const AddressFinding& finding, const StaticAddress& addre
 // One finding a line.
 Wording FindingsWording(const std::vector<AddressFinding>& findings, const StaticAddress& addresses)
 {
-    return Wording::ComposedBy([findings, addresses](const Translate& translate) {
-        std::string lines;
-        for (const AddressFinding& finding : findings)
-            lines += (lines.empty() ? "" : "\n") + Compose(FindingWording(finding, addresses), translate);
-        return lines;
-    });
+    std::vector<Wording> lines;
+    for (const AddressFinding& finding : findings)
+        lines.push_back(FindingWording(finding, addresses));
+    return Wording::Joined(std::move(lines), "\n");
 }
 
 } // namespace

@@ -6,23 +6,7 @@ namespace zel {
 
 namespace {
 
-// The context translators know the shared sentences by.
-constexpr char kFailureContext[] = "FailureText";
 constexpr char kHintContext[] = "SendOutcomeText";
-
-Wording WordingOf(const TextTemplate& sentence)
-{
-    std::vector<Wording> values;
-    for (const std::string& value : sentence.values)
-        values.push_back(Wording::Verbatim(value));
-    return {{kFailureContext, sentence.text}, std::move(values)};
-}
-
-// The template translated first, then filled as zelctl fills it.
-TemplateFiller FillerFor(const Translate& translate)
-{
-    return [&translate](const TextTemplate& sentence) { return Compose(WordingOf(sentence), translate); };
-}
 
 Wording HintWording(FailureHint hint)
 {
@@ -47,28 +31,23 @@ Wording HintWording(FailureHint hint)
 
 Wording SendFailureWording(const SendResult& result)
 {
-    return Wording::ComposedBy([result](const Translate& translate) {
-        const FailureExplanation explanation = ExplainFailure(result, FillerFor(translate));
-        const std::string hint = Compose(HintWording(explanation.hint), translate);
-        return hint.empty() ? explanation.text : explanation.text + ' ' + hint;
-    });
+    FailureExplanation explanation = ExplainFailure(result);
+    return Wording::Joined({std::move(explanation.text), HintWording(explanation.hint)}, " ");
 }
 
 Wording PausedQueueWording(const SendResult& result)
 {
-    return WordingOf(PausedQueueNotice(result));
+    return PausedQueueNotice(result);
 }
 
 Wording WaitingJobWording(const SendResult& result)
 {
-    return Wording::ComposedBy(
-        [result](const Translate& translate) { return ExplainWaiting(result, FillerFor(translate)); });
+    return ExplainWaiting(result);
 }
 
 Wording ListFailureWording(const DestinationList& list)
 {
-    return Wording::ComposedBy(
-        [list](const Translate& translate) { return ExplainListFailure(list, FillerFor(translate)).text; });
+    return ExplainListFailure(list).text;
 }
 
 } // namespace zel

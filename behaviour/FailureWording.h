@@ -4,7 +4,7 @@
 // not be read.
 #pragma once
 
-#include "behaviour/Wording.h"
+#include "wording/Wording.h"
 
 #include "output/DestinationLists.h"
 #include "output/SendResult.h"

@@ -10,6 +10,9 @@ namespace {
 constexpr char kContext[] = "CZelIpSettingDlg";
 
 constexpr Text kSelectDestination{kContext, QT_TRANSLATE_NOOP("CZelIpSettingDlg", "Please select output destination.")};
+// Under it: how to choose one, for a user who has not found the button yet.
+constexpr Text kHowToSelect{kContext, QT_TRANSLATE_NOOP("CZelIpSettingDlg", "Press \"Setting...\" to choose the port "
+                                                                            "or printer to send to.")};
 constexpr Text kCheckDisplay{kContext,
                              QT_TRANSLATE_NOOP("CZelIpSettingDlg",
                                                "The network information is output to the 7-segment of the Braille "
@@ -43,7 +46,7 @@ MainWindowBehaviour::DestinationTexts MainWindowBehaviour::OnDestinationChosen(i
 Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
 {
     if (destination.name.empty())
-        return {{Message{kSelectDestination}}, std::nullopt, std::nullopt, std::nullopt};
+        return {{Message{kSelectDestination, kHowToSelect}}, std::nullopt, std::nullopt, std::nullopt};
     const std::optional<PageId> page = PageAt(selectedTab);
     if (!page)
         return {};
@@ -59,7 +62,7 @@ Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
 Decision MainWindowBehaviour::OnDisplayClicked() const
 {
     if (destination.name.empty())
-        return {{Message{kSelectDestination}}, std::nullopt, std::nullopt, std::nullopt};
+        return {{Message{kSelectDestination, kHowToSelect}}, std::nullopt, std::nullopt, std::nullopt};
     // The frame goes out only after the user has closed the box.
     return {{Message{kCheckDisplay}}, std::nullopt, MakeDisplayFrame(), std::nullopt};
 }

@@ -3,7 +3,7 @@
 // box opens.
 #pragma once
 
-#include "behaviour/Wording.h"
+#include "wording/Wording.h"
 
 namespace zel {
 

@@ -4,7 +4,7 @@
 // for it, and anything else is refused with the range message.
 #pragma once
 
-#include "behaviour/Text.h"
+#include "wording/Text.h"
 
 #include "protocol/NetworkSettings.h"
 

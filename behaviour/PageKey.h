@@ -9,6 +9,7 @@ enum class PageKey {
     Enter,    // Return or the keypad's Enter
     FullStop, // the main keyboard's full stop or the keypad's decimal point
     Escape,
+    Arrow,    // any of the four
     Other,
 };
 

@@ -2,7 +2,7 @@
 // that says which tab index is which page.
 #pragma once
 
-#include "behaviour/Text.h"
+#include "wording/Text.h"
 
 #include <optional>
 #include <span>

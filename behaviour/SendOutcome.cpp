@@ -11,6 +11,14 @@ constexpr Text kFailled{"CZelIpSettingDlg", QT_TRANSLATE_NOOP("CZelIpSettingDlg"
 // where it went.
 constexpr Text kSent{"SendOutcome", QT_TRANSLATE_NOOP("SendOutcome", "Sent to %1.")};
 
+// "COM1:" as Windows lists it: the sentence's own full stop follows.
+std::string WithoutClosingMark(std::string name)
+{
+    if (name.size() > 1 && (name.back() == ':' || name.back() == '.'))
+        name.pop_back();
+    return name;
+}
+
 } // namespace
 
 SendOutcome SendOutcome::Of(const SendResult& result)
@@ -21,7 +29,7 @@ SendOutcome SendOutcome::Of(const SendResult& result)
         return {Show::Box, {kFailled, SendFailureWording(result)}};
     if (result.queuePaused)
         return {Show::Box, {PausedQueueWording(result), {}, Message::Kind::Information}};
-    return {Show::Confirmation, {{kSent, {Wording::Verbatim(result.destination)}}}};
+    return {Show::Confirmation, {{kSent, {Wording::Verbatim(WithoutClosingMark(result.destination.name))}}}};
 }
 
 } // namespace zel

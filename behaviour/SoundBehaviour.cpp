@@ -19,4 +19,11 @@ bool SoundBehaviour::Consumes(PageKey key) const
     return key == PageKey::Enter || key == PageKey::Escape;
 }
 
+std::optional<int> SoundBehaviour::OnKeyDown(PageKey key, int id) const
+{
+    if (key != PageKey::Arrow)
+        return std::nullopt;
+    return id == IDC_BUZZER ? IDC_SOUND : IDC_BUZZER;
+}
+
 } // namespace zel

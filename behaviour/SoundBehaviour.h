@@ -7,6 +7,8 @@
 
 #include "protocol/CommandFrames.h"
 
+#include <optional>
+
 namespace zel {
 
 class SoundBehaviour {
@@ -20,6 +22,11 @@ public:
     // Enter and Escape on a radio button neither press the main window's
     // default button nor close it.
     bool Consumes(PageKey key) const;
+
+    // The radio button an arrow key on radio button id chooses: the other
+    // one, whichever arrow, as a Windows radio group goes round. None for
+    // another key.
+    std::optional<int> OnKeyDown(PageKey key, int id) const;
 };
 
 } // namespace zel

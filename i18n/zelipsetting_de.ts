@@ -220,6 +220,14 @@ Esc: das Fenster schließen.</translation>
         <source>%1 page</source>
         <translation>Seite %1</translation>
     </message>
+    <message>
+        <source>Press &quot;Setting...&quot; to choose the port or printer to send to.</source>
+        <translation>Drücken Sie „Ändern...“, um den Anschluss oder Drucker zu wählen, an den gesendet wird.</translation>
+    </message>
+    <message>
+        <source>Chooses the port or printer that the settings are sent to.</source>
+        <translation>Wählt den Anschluss oder Drucker, an den die Einstellungen gesendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>

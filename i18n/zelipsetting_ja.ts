@@ -220,6 +220,14 @@ Esc: ウィンドウを閉じる。</translation>
         <source>%1 page</source>
         <translation>%1 ページ</translation>
     </message>
+    <message>
+        <source>Press &quot;Setting...&quot; to choose the port or printer to send to.</source>
+        <translation>「変更...」を押して、送信先のポートまたはプリンターを選んでください。</translation>
+    </message>
+    <message>
+        <source>Chooses the port or printer that the settings are sent to.</source>
+        <translation>設定の送信先のポートまたはプリンターを選びます。</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplate</name>

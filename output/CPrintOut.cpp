@@ -2,8 +2,6 @@
 
 #include "output/OutputPlatform.h"
 
-using zel::DestinationKind;
-using zel::KindOf;
 using zel::OutputPlatform;
 using zel::SendCause;
 using zel::SendFailure;
@@ -21,13 +19,13 @@ CPrintOut::CPrintOut(const OutputPlatform& platform, std::unique_ptr<zel::JobWri
 
 int CPrintOut::Output(const std::uint8_t* buffer, std::size_t byteCount, int directToPort, const std::string& name)
 {
-    return ResultCode(Send(std::span(buffer, byteCount), KindOf(directToPort), name));
+    return ResultCode(Send(std::span(buffer, byteCount), OutputDestination{directToPort, name}));
 }
 
-SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, DestinationKind kind, const std::string& name)
+SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, const OutputDestination& destination)
 {
-    SendResult result{kind, name, {}, false};
-    result.failure = kind == DestinationKind::Port ? OpenPort(name) : OpenSpooler(name);
+    SendResult result{destination, {}, false};
+    result.failure = destination.directToPort ? OpenPort(destination.name) : OpenSpooler(destination.name);
     if (result.failure.Failed())
         return result;
     return WriteAndClose(std::move(result), frame);
@@ -35,7 +33,7 @@ SendResult CPrintOut::Send(std::span<const std::uint8_t> frame, DestinationKind 
 
 SendResult CPrintOut::WriteAndClose(SendResult result, std::span<const std::uint8_t> frame)
 {
-    if (result.kind == DestinationKind::Port) {
+    if (result.destination.directToPort) {
         result.failure = handle.port->Write(frame);
         ClosePort();
         return result;

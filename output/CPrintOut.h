@@ -3,6 +3,7 @@
 // all of that worked. Nothing stays open when Output returns.
 #pragma once
 
+#include "output/FrameWriter.h"
 #include "output/JobWriter.h"
 #include "output/PortWriter.h"
 #include "output/SendResult.h"
@@ -17,7 +18,7 @@ namespace zel {
 class OutputPlatform;
 } // namespace zel
 
-class CPrintOut {
+class CPrintOut : public zel::FrameWriter {
 public:
     static constexpr int kOk = 0;
     static constexpr int kJobWaiting = 1;           // the print server holds the job, the printer has not got it
@@ -42,7 +43,7 @@ public:
 
     // The same send, with its whole outcome: what failed and why, or
     // whether the queue or the server holds the job.
-    zel::SendResult Send(std::span<const std::uint8_t> frame, zel::DestinationKind kind, const std::string& name);
+    zel::SendResult Send(std::span<const std::uint8_t> frame, const OutputDestination& destination) override;
 
     // Output's code for the outcome of a send.
     static int ResultCode(const zel::SendResult& result);

@@ -10,43 +10,45 @@ namespace zel {
 
 namespace {
 
+constexpr char kContext[] = "FailureText";
+
+
 struct Sentences {
-    std::vector<TextTemplate> templates;
+    std::vector<Wording> sentences;
     FailureHint hint = FailureHint::None;
 };
-
-// One sentence.
-Sentences Say(const char* text, std::vector<std::string> values, FailureHint hint = FailureHint::None)
-{
-    return {{{text, std::move(values)}}, hint};
-}
-
-std::string Seconds(std::chrono::milliseconds duration)
-{
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
-}
 
 // A job by its CUPS name (Zel-12), as lpstat and cancel know it.
 std::string JobName(const SendResult& result, int job)
 {
-    return result.destination.substr(0, result.destination.find('/')) + "-" + std::to_string(job);
+    return result.destination.name.substr(0, result.destination.name.find('/')) + "-" + std::to_string(job);
+}
+
+// One sentence.
+Sentences Say(const char* text, std::vector<Wording> values, FailureHint hint = FailureHint::None)
+{
+    return {{Sentence(text, std::move(values))}, hint};
+}
+
+Wording Seconds(std::chrono::milliseconds duration)
+{
+    return Wording::Verbatim(std::to_string(std::chrono::duration_cast<std::chrono::seconds>(duration).count()));
 }
 
 // Said instead of "no such port" or "in use": the adapter is there, but the
 // braille display driver holds it. brltty is needed by its users, so the
 // advice is to make it leave this adapter alone, not to remove it.
-Sentences BrailleDriverAdvice(const std::string& port, const std::string& detail)
+Sentences BrailleDriverAdvice(const Wording& port, const Wording& detail)
 {
-    return {{{QT_TRANSLATE_NOOP("FailureText", "The USB serial adapter %1 is not available (%2), and brltty, the "
+    return {{Sentence(QT_TRANSLATE_NOOP("FailureText", "The USB serial adapter %1 is not available (%2), and brltty, the "
                                                "braille display driver, is running: it may have claimed the adapter "
                                                "as a braille display."),
-              {port, detail}},
-             {QT_TRANSLATE_NOOP("FailureText",
+                       {port, detail}),
+             Sentence(QT_TRANSLATE_NOOP("FailureText",
                                 "Tell brltty to leave this adapter alone: set braille-driver in /etc/brltty.conf to "
                                 "the driver of your braille display instead of auto, or turn off the line of "
                                 "brltty's udev rule that names this adapter's USB vendor and product id; then unplug "
-                                "the adapter and plug it in again."),
-              {}}}};
+                                "the adapter and plug it in again."))}};
 }
 
 const char* NotAPortText(PortKind kind)
@@ -77,9 +79,9 @@ const char* NotAPortText(PortKind kind)
 }
 
 // The causes of opening a port: which port, and whether it can be had.
-std::optional<Sentences> OpeningSentences(const SendResult& result, const std::string& detail)
+std::optional<Sentences> OpeningSentences(const SendResult& result, const Wording& destination, const Wording& detail)
 {
-    const std::string& port = result.destination;
+    const Wording& port = destination;
     switch (result.failure.cause) {
     case SendCause::NotAPort:
         return Say(NotAPortText(result.failure.portKind), {port}, FailureHint::ListPorts);
@@ -89,8 +91,9 @@ std::optional<Sentences> OpeningSentences(const SendResult& result, const std::s
     case SendCause::PortIsFolder:
         return Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\" is a folder, not a port."), {port}, FailureHint::ListPorts);
     case SendCause::AccessDenied:
-        return Sentences{{{QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."), {port, detail}},
-                          AccessAdvice(port, result.failure.accessGroup)}};
+        return Sentences{{Sentence(QT_TRANSLATE_NOOP("FailureText", "No permission to use the port %1 (%2)."),
+                                   {port, detail}),
+                          AccessAdvice(result.destination.name, result.failure.accessGroup)}};
     case SendCause::PortInUse:
         return Say(QT_TRANSLATE_NOOP("FailureText",
                                      "The port %1 is in use by another program. Close that program and try again."),
@@ -109,9 +112,9 @@ std::optional<Sentences> OpeningSentences(const SendResult& result, const std::s
 }
 
 // The causes of using an open port: its line settings and the write.
-std::optional<Sentences> LineSentences(const SendResult& result, const std::string& detail)
+std::optional<Sentences> LineSentences(const SendResult& result, const Wording& destination, const Wording& detail)
 {
-    const std::string& port = result.destination;
+    const Wording& port = destination;
     switch (result.failure.cause) {
     case SendCause::LineSettingsUnreadable:
         return Say(QT_TRANSLATE_NOOP("FailureText",
@@ -144,10 +147,10 @@ std::optional<Sentences> LineSentences(const SendResult& result, const std::stri
 // The causes of reaching the print server. Its own failure is said in
 // place of its words ("Host is down", "Success"), which would not say what
 // happened.
-std::optional<Sentences> ServerSentences(const SendResult& result, const std::string& detail)
+std::optional<Sentences> ServerSentences(const SendResult& result, const Wording& destination, const Wording& detail)
 {
-    const std::string& server = result.failure.server;
-    const std::string& queue = result.destination;
+    const Wording server = Wording::Verbatim(result.failure.server);
+    const Wording& queue = destination;
     switch (result.failure.cause) {
     case SendCause::SpoolerUnavailable:
         return Say(SpoolerUnavailableText(), {detail}, FailureHint::SendToPort);
@@ -212,9 +215,9 @@ std::optional<Sentences> ServerSentences(const SendResult& result, const std::st
 }
 
 // The causes of a queue that the server reached.
-std::optional<Sentences> QueueSentences(const SendResult& result, const std::string& detail)
+std::optional<Sentences> QueueSentences(const SendResult& result, const Wording& destination, const Wording& detail)
 {
-    const std::string& queue = result.destination;
+    const Wording& queue = destination;
     switch (result.failure.cause) {
     case SendCause::NoSuchQueue:
         return Say(QT_TRANSLATE_NOOP("FailureText", "There is no printer \"%1\"."), {queue}, FailureHint::ListPrinters);
@@ -235,7 +238,7 @@ std::optional<Sentences> QueueSentences(const SendResult& result, const std::str
         return Say(QT_TRANSLATE_NOOP("FailureText", "The print server does not let this user print to %1 (%2). Ask the "
                                                     "print server's administrator to allow it, or send the frame "
                                                     "directly to the printer's port."),
-                   {queue, result.failure.platformText}, FailureHint::SendToPort);
+                   {queue, Wording::Verbatim(result.failure.platformText)}, FailureHint::SendToPort);
     case SendCause::ClassWithoutPrinters:
         return Say(QT_TRANSLATE_NOOP("FailureText", "%1 is a class without printers: a job sent there would never "
                                                     "print. Add a printer to the class (sudo lpadmin -p PRINTER -c "
@@ -251,9 +254,9 @@ std::optional<Sentences> QueueSentences(const SendResult& result, const std::str
 }
 
 // The causes of a job that the server had, which the printer never took.
-std::optional<Sentences> JobSentences(const SendResult& result, const std::string& detail)
+std::optional<Sentences> JobSentences(const SendResult& result, const Wording& /*destination*/, const Wording& detail)
 {
-    const std::string job = JobName(result, result.failure.job);
+    const Wording job = Wording::Verbatim(JobName(result, result.failure.job));
     switch (result.failure.cause) {
     case SendCause::JobAborted:
         return Say(QT_TRANSLATE_NOOP("FailureText", "The print server gave up the job %1 before the printer got the "
@@ -282,37 +285,38 @@ bool JobEnded(SendCause cause)
 }
 
 // The cause of a list that could not be read.
-std::optional<Sentences> ListSentences(const SendResult& result, const std::string& detail)
+std::optional<Sentences> ListSentences(const SendResult& result, const Wording& destination, const Wording& detail)
 {
     if (result.failure.cause != SendCause::ListFailed)
         return std::nullopt;
-    return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {result.destination, detail});
+    return Say(QT_TRANSLATE_NOOP("FailureText", "Cannot read %1 (%2)."), {destination, detail});
 }
 
-// The sentences of the part that words the failure's cause; none for no
+// The sentences of the part that words the failure's cause, about
+// destination; none for no
 // cause. Each part knows only its own causes, so a test asks every cause.
-Sentences Explain(const SendResult& result, const std::string& detail)
+Sentences Explain(const SendResult& result, const Wording& destination, const Wording& detail)
 {
-    using Part = std::optional<Sentences> (*)(const SendResult&, const std::string&);
+    using Part = std::optional<Sentences> (*)(const SendResult&, const Wording&, const Wording&);
     for (const Part part :
          {OpeningSentences, LineSentences, ServerSentences, QueueSentences, JobSentences, ListSentences}) {
-        if (std::optional<Sentences> sentences = part(result, detail))
+        if (std::optional<Sentences> sentences = part(result, destination, detail))
             return *std::move(sentences);
     }
     return {};
 }
 
 // What became of the job a failed send made, by its CUPS name (Zel-12).
-TextTemplate JobOutcome(const SendResult& result)
+Wording JobOutcome(const SendResult& result)
 {
-    const std::string queue = result.destination.substr(0, result.destination.find('/'));
+    const std::string queue = result.destination.name.substr(0, result.destination.name.find('/'));
     const std::string job = JobName(result, result.failure.job);
     if (result.failure.jobCancelled)
-        return {QT_TRANSLATE_NOOP("FailureText", "The job %1 was cancelled."), {job}};
-    return {QT_TRANSLATE_NOOP("FailureText", "The job %1 could not be cancelled: it may still print, or may have "
+        return Sentence(QT_TRANSLATE_NOOP("FailureText", "The job %1 was cancelled."), {Wording::Verbatim(job)});
+    return Sentence(QT_TRANSLATE_NOOP("FailureText", "The job %1 could not be cancelled: it may still print, or may have "
                                              "printed. See it with \"lpstat -W all -o %2\", and cancel it with "
                                              "\"cancel %1\"."),
-            {job, queue}};
+                    {Wording::Verbatim(job), Wording::Verbatim(queue)});
 }
 
 // What the failed step was doing, in words.
@@ -363,14 +367,20 @@ const char* StepPhrase(SendStep step)
 }
 
 // The failed step and the platform's own words about it.
-std::string Detail(const SendResult& result, const TemplateFiller& fill)
+Wording Detail(const SendFailure& failure, const Wording& destination)
 {
-    const char* phrase = StepPhrase(result.failure.step);
-    std::string detail = *phrase != '\0' ? fill({phrase, {result.destination}}) : "";
-    const std::string& words = result.failure.platformText;
-    if (!words.empty())
-        detail += (detail.empty() ? "" : ": ") + words;
-    return detail;
+    const char* phrase = StepPhrase(failure.step);
+    Wording step = *phrase != '\0' ? Sentence(phrase, {destination}) : Wording{};
+    return Wording::Joined({std::move(step), Wording::Verbatim(failure.platformText)}, ": ");
+}
+
+// Why result failed, its destination (a port, a queue, a list) so worded.
+FailureExplanation Explained(const SendResult& result, const Wording& destination)
+{
+    Sentences sentences = Explain(result, destination, Detail(result.failure, destination));
+    if (result.failure.job != 0 && !JobEnded(result.failure.cause))
+        sentences.sentences.push_back(JobOutcome(result));
+    return {Wording::Joined(std::move(sentences.sentences), " "), sentences.hint};
 }
 
 // What a failed listing was reading, as the destination of its sentences.
@@ -382,80 +392,60 @@ const char* ListName(SendStep step)
 
 } // namespace
 
-std::string FillTemplate(const TextTemplate& text)
+Wording Sentence(const char* text, std::vector<Wording> values)
 {
-    std::string filled;
-    for (const char* at = text.text; *at != '\0'; ++at) {
-        const bool place = at[0] == '%' && at[1] >= '1' && at[1] <= '9';
-        const std::size_t index = place ? static_cast<std::size_t>(at[1] - '1') : 0;
-        if (place && index < text.values.size()) {
-            filled += text.values[index];
-            ++at;
-            continue;
-        }
-        filled += *at;
-    }
-    return filled;
+    return {{kContext, text}, std::move(values)};
 }
 
-FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller& fill)
+FailureExplanation ExplainFailure(const SendResult& result)
 {
-    Sentences sentences = Explain(result, Detail(result, fill));
-    if (result.failure.job != 0 && !JobEnded(result.failure.cause))
-        sentences.templates.push_back(JobOutcome(result));
-    FailureExplanation explanation{{}, sentences.hint};
-    for (const TextTemplate& sentence : sentences.templates)
-        explanation.text += (explanation.text.empty() ? "" : " ") + fill(sentence);
-    return explanation;
+    return Explained(result, Wording::Verbatim(result.destination.name));
 }
 
-FailureExplanation ExplainListFailure(const DestinationList& list, const TemplateFiller& fill)
+FailureExplanation ExplainListFailure(const DestinationList& list)
 {
-    const DestinationKind kind =
-        list.failure.step == SendStep::ListPorts ? DestinationKind::Port : DestinationKind::PrinterQueue;
-    return ExplainFailure({kind, fill({ListName(list.failure.step), {}}), list.failure, false}, fill);
+    const int directToPort = list.failure.step == SendStep::ListPorts ? 1 : 0;
+    return Explained({{directToPort, {}}, list.failure, false}, Sentence(ListName(list.failure.step)));
 }
 
-TextTemplate PausedQueueNotice(const SendResult& result)
+Wording PausedQueueNotice(const SendResult& result)
 {
     if (!result.unavailableMembers.empty()) {
         std::string members;
         for (const std::string& member : result.unavailableMembers)
             members += (members.empty() ? "" : ", ") + member;
-        return {QT_TRANSLATE_NOOP("FailureText", "The printer %1 is a class whose printers (%2) are all paused or "
-                                                 "refuse jobs: it holds the job until one of them is resumed and "
-                                                 "accepts jobs (cupsenable PRINTER, cupsaccept PRINTER)."),
-                {result.destination, members}};
+        return Sentence(QT_TRANSLATE_NOOP("FailureText", "The printer %1 is a class whose printers (%2) are all "
+                                                         "paused or refuse jobs: it holds the job until one of them "
+                                                         "is resumed and accepts jobs (cupsenable PRINTER, cupsaccept "
+                                                         "PRINTER)."),
+                        {Wording::Verbatim(result.destination.name), Wording::Verbatim(members)});
     }
-    return {PausedQueueText(), {result.destination}};
+    return Sentence(PausedQueueText(), {Wording::Verbatim(result.destination.name)});
 }
 
-std::string ExplainWaiting(const SendResult& result, const TemplateFiller& fill)
+Wording ExplainWaiting(const SendResult& result)
 {
     const JobWait& waiting = result.waiting;
-    const std::string job = JobName(result, waiting.job);
-    const std::string queue = result.destination.substr(0, result.destination.find('/'));
-    std::vector<TextTemplate> sentences;
+    const Wording job = Wording::Verbatim(JobName(result, waiting.job));
+    const Wording queue = Wording::Verbatim(result.destination.name.substr(0, result.destination.name.find('/')));
+    std::vector<Wording> sentences;
     if (waiting.held)
-        sentences.push_back({QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 until it is "
-                                                              "released (hold: %2), and the printer has not got the "
-                                                              "frame yet."),
-                             {job, waiting.holdUntil}});
+        sentences.push_back(Sentence(QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 until it is "
+                                                                      "released (hold: %2), and the printer has not "
+                                                                      "got the frame yet."),
+                                     {job, Wording::Verbatim(waiting.holdUntil)}));
     else if (waiting.printerState.empty())
-        sentences.push_back({QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 and has not given "
-                                                              "it to the printer yet."),
-                             {job}});
+        sentences.push_back(Sentence(QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 and has not "
+                                                                      "given it to the printer yet."),
+                                     {job}));
     else
-        sentences.push_back({QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 and has not given "
-                                                              "it to the printer yet: %2."),
-                             {job, waiting.printerState}});
+        sentences.push_back(Sentence(QT_TRANSLATE_NOOP("FailureText", "The print server holds the job %1 and has not "
+                                                                      "given it to the printer yet: %2."),
+                                     {job, Wording::Verbatim(waiting.printerState)}));
     if (waiting.printerStopped)
-        sentences.push_back({PausedQueueText(), {queue}});
-    sentences.push_back({waiting.held ? HeldJobAdvice() : WaitingJobAdvice(), {job, queue}});
-    std::string text;
-    for (const TextTemplate& sentence : sentences)
-        text += (text.empty() ? "" : " ") + fill(sentence);
-    return text;
+        sentences.push_back(Sentence(PausedQueueText(), {queue}));
+    sentences.push_back(Sentence(waiting.held ? HeldJobAdvice() : WaitingJobAdvice(), {job, queue}));
+    return Wording::Joined(std::move(sentences), " ");
 }
 
 } // namespace zel

@@ -7,15 +7,3 @@ struct OutputDestination {
     int directToPort = 0; // nonzero: a port (device path); zero: a CUPS queue
     std::string name;     // UTF-8; empty while none is chosen
 };
-
-namespace zel {
-
-enum class DestinationKind { Port, PrinterQueue };
-
-// The kind that a directToPort flag stands for.
-constexpr DestinationKind KindOf(int directToPort)
-{
-    return directToPort ? DestinationKind::Port : DestinationKind::PrinterQueue;
-}
-
-} // namespace zel

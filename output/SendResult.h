@@ -115,8 +115,7 @@ struct JobWait {
 };
 
 struct SendResult {
-    DestinationKind kind = DestinationKind::Port;
-    std::string destination; // the device path or queue name
+    OutputDestination destination{1, {}}; // where to, the device path or queue name
     SendFailure failure;
     bool queuePaused = false; // the queue took the job but holds it until resumed
     std::vector<std::string> unavailableMembers{}; // ... a class, until one of these printers is

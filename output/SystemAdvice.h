@@ -18,7 +18,7 @@ namespace zel {
 
 // What to do when the port was denied: group is one that may use it, or
 // empty when none a user could join may.
-TextTemplate AccessAdvice(const std::string& port, const std::string& group);
+Wording AccessAdvice(const std::string& port, const std::string& group);
 
 // %1: why the printing module or service cannot be used.
 const char* SpoolerUnavailableText();

@@ -4,15 +4,15 @@ namespace zel {
 
 // Joining a group is advice only where the port's own group grants access;
 // a port only root may use needs an administrator.
-TextTemplate AccessAdvice(const std::string& port, const std::string& group)
+Wording AccessAdvice(const std::string& port, const std::string& group)
 {
     if (group.empty())
-        return {QT_TRANSLATE_NOOP("FailureText",
-                                  "Ask your administrator for read and write access to %1 (a udev rule can grant it)."),
-                {port}};
-    return {QT_TRANSLATE_NOOP("FailureText", "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), then log "
-                                             "in again."),
-            {group}};
+        return Sentence(QT_TRANSLATE_NOOP("FailureText", "Ask your administrator for read and write access to %1 (a "
+                                                         "udev rule can grant it)."),
+                        {Wording::Verbatim(port)});
+    return Sentence(QT_TRANSLATE_NOOP("FailureText", "Add your user to the group %1 (sudo usermod -aG %1 \"$USER\"), "
+                                                     "then log in again."),
+                    {Wording::Verbatim(group)});
 }
 
 const char* SpoolerUnavailableText()

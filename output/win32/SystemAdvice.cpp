@@ -4,9 +4,10 @@ namespace zel {
 
 // Windows grants a port to whoever opens it first, so access is only ever
 // the administrator's to give.
-TextTemplate AccessAdvice(const std::string& port, const std::string&)
+Wording AccessAdvice(const std::string& port, const std::string&)
 {
-    return {QT_TRANSLATE_NOOP("FailureText", "Ask your administrator for access to %1."), {port}};
+    return Sentence(QT_TRANSLATE_NOOP("FailureText", "Ask your administrator for access to %1."),
+                    {Wording::Verbatim(port)});
 }
 
 const char* SpoolerUnavailableText()

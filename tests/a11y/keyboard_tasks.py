@@ -219,9 +219,18 @@ def start(port):
 # answered for it, and never frees a copy whose window closed meanwhile or
 # that still waits when the program ends (QSpiApplicationAdaptor's
 # notifyKeyboardListenerCallback): a 88-byte QKeyEvent made in libQt6Gui,
-# with its text. Those leaks alone are forgiven; any other fails the test.
+# with its text. Those leaks and libdbus's own (inside_libdbus) alone are
+# forgiven; any other fails the test.
 QKEYEVENT_SIZE = 88
 DIRECT_LEAK = re.compile(r"Direct leak of (\d+) byte\(s\) in (\d+) object\(s\)")
+
+
+def inside_libdbus(frames):
+    """Whether an allocation was made by libdbus alone: a message that Qt's
+    D-Bus connection still holds when the program ends while a screen
+    reader is asking it (seen with Orca only). No code of ours calls
+    libdbus."""
+    return len(frames) > 1 and all("libdbus-1.so" in frame for frame in frames[1:])
 
 
 def leaks_of_ours(report):
@@ -238,7 +247,7 @@ def leaks_of_ours(report):
             bridge = len(frames) > 1 and "QArrayData::allocate" in frames[1]
         else:
             continue
-        if not bridge:
+        if not (bridge or inside_libdbus(frames)):
             ours.append(block.strip())
     return ours
 
@@ -255,7 +264,7 @@ def expect_clean_exit(program):
     ours = leaks_of_ours(report)
     if ours:
         raise TaskFailed("leaks:\n" + "\n\n".join(ours))
-    print(f"(forgiven: {report.count('Direct leak of')} key event copies left by Qt's AT-SPI bridge)")
+    print(f"(forgiven: {report.count('Direct leak of')} leaks of Qt's AT-SPI bridge and of libdbus)")
 
 
 # --- the tasks --------------------------------------------------------------

@@ -58,8 +58,12 @@ class Orca:
         # back. The slave stays open here, or the master reads nothing but
         # errors until Orca opens it.
         self.master, self.slave = os.openpty()
-        self.process = subprocess.Popen(["orca", f"--debug-file={os.ttyname(self.slave)}"], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca refuses to start while it sees another Orca of the same user
+        # anywhere on the machine, such as another copy of this test: a
+        # process table of its own shows it none.
+        self.process = subprocess.Popen(["unshare", "--user", "--map-root-user", "--pid", "--mount-proc", "--fork",
+                                         "--kill-child", "orca", f"--debug-file={os.ttyname(self.slave)}"],
+                                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
         wait_for("Orca started", lambda: any(ORCA_START in line for line in self._all()), timeout=ORCA_START_S)
 
@@ -111,18 +115,13 @@ class Orca:
         return said
 
     def stop(self):
+        """Ends Orca, and with it the speech-dispatcher it started: they share
+        its process table, which goes when Orca does."""
         self.process.terminate()
         try:
             self.process.wait(timeout=tasks.WAIT_S)
         except subprocess.TimeoutExpired:
             self.process.kill()
-        pid_folder = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid")
-        for name in os.listdir(pid_folder) if os.path.isdir(pid_folder) else []:
-            with open(os.path.join(pid_folder, name)) as pid_file:
-                try:
-                    os.kill(int(pid_file.read().strip()), 15)
-                except (ValueError, ProcessLookupError):
-                    pass
 
 
 class Transcript:

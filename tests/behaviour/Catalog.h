@@ -2,7 +2,7 @@
 // source, the source itself for any other text, as Qt's translate does.
 #pragma once
 
-#include "behaviour/Wording.h"
+#include "wording/Wording.h"
 
 #include <map>
 #include <string>

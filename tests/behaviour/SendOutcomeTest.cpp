@@ -11,19 +11,19 @@ namespace zel::test {
 
 namespace {
 
-SendResult Failed(DestinationKind kind, const char* destination, SendStep step, SendCause cause)
+SendResult Failed(OutputDestination destination, SendStep step, SendCause cause)
 {
-    return {kind, destination, {.step = step, .cause = cause}};
+    return {destination, {.step = step, .cause = cause}};
 }
 
-SendResult Sent(DestinationKind kind, const char* destination, bool paused = false)
+SendResult Sent(OutputDestination destination, bool paused = false)
 {
-    return {kind, destination, {}, paused};
+    return {destination, {}, paused};
 }
 
 SendResult Waiting(const char* queue, JobWait wait)
 {
-    return {DestinationKind::PrinterQueue, queue, {}, false, {}, wait};
+    return {{0, queue}, {}, false, {}, wait};
 }
 
 TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
@@ -39,32 +39,37 @@ TEST(SendOutcome, SaysFailledWithWhyAHeldJobInABoxAndASendThatWentOutWithoutOne)
         std::string detail;
     } rows[] = {
         {"port held by another program",
-         Failed(DestinationKind::Port, "/dev/ttyUSB0", SendStep::LockPort, SendCause::PortInUse), Show::Box,
+         Failed({1, "/dev/ttyUSB0"}, SendStep::LockPort, SendCause::PortInUse), Show::Box,
          Kind::Warning, "failled",
          "The port /dev/ttyUSB0 is in use by another program. Close that program and try again."},
         {"unknown queue, with the window's hint",
-         Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue), Show::Box,
+         Failed({0, "Zel"}, SendStep::QueryQueue, SendCause::NoSuchQueue), Show::Box,
          Kind::Warning, "failled", "There is no printer \"Zel\". Choose one of the printers that \"Setting...\" lists."},
         // The platform's own words for it, each checked with the platform's advice.
-        {"paused queue", Sent(DestinationKind::PrinterQueue, "Zel", true), Show::Box, Kind::Information,
-         FillTemplate({PausedQueueText(), {"Zel"}}), ""},
+        {"paused queue", Sent({0, "Zel"}, true), Show::Box, Kind::Information,
+         FillPlaces(PausedQueueText(), {"Zel"}), ""},
         // Neither sent nor failed: said in a box of its own, never "Sent to".
         {"job held on the server", Waiting("Zel", {.job = 12, .held = true, .holdUntil = "night"}), Show::Box,
          Kind::Information,
          "The print server holds the job Zel-12 until it is released (hold: night), and the printer has not got the "
          "frame yet. " +
-             FillTemplate({HeldJobAdvice(), {"Zel-12", "Zel"}}),
+             FillPlaces(HeldJobAdvice(), {"Zel-12", "Zel"}),
          ""},
         {"job waiting on a stopped printer",
          Waiting("Zel", {.job = 7, .printerState = "cannot reach the printer", .printerStopped = true}), Show::Box,
          Kind::Information,
          "The print server holds the job Zel-7 and has not given it to the printer yet: cannot reach the printer. " +
-             FillTemplate({PausedQueueText(), {"Zel"}}) + " " + FillTemplate({WaitingJobAdvice(), {"Zel-7", "Zel"}}),
+             FillPlaces(PausedQueueText(), {"Zel"}) + " " + FillPlaces(WaitingJobAdvice(), {"Zel-7", "Zel"}),
          ""},
-        {"sent to a port", Sent(DestinationKind::Port, "/dev/ttyUSB0"), Show::Confirmation, Kind::Warning,
+        {"sent to a port", Sent({1, "/dev/ttyUSB0"}), Show::Confirmation, Kind::Warning,
          "Sent to /dev/ttyUSB0.", ""},
-        {"sent to a queue", Sent(DestinationKind::PrinterQueue, "Zel"), Show::Confirmation, Kind::Warning,
+        {"sent to a queue", Sent({0, "Zel"}), Show::Confirmation, Kind::Warning,
          "Sent to Zel.", ""},
+        // One full stop, the sentence's.
+        {"sent to a Windows port", Sent({1, "COM1:"}), Show::Confirmation, Kind::Warning,
+         "Sent to COM1.", ""},
+        {"sent to a queue ending in a full stop", Sent({0, "Zel."}), Show::Confirmation,
+         Kind::Warning, "Sent to Zel.", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -87,11 +92,12 @@ TEST(SendOutcome, IsSaidInTheUsersLanguage)
         {{"SendOutcome", "Sent to %1."}, "An %1 gesendet."},
     };
     const SendOutcome failed =
-        SendOutcome::Of(Failed(DestinationKind::PrinterQueue, "Zel", SendStep::QueryQueue, SendCause::NoSuchQueue));
+        SendOutcome::Of(Failed({0, "Zel"}, SendStep::QueryQueue, SendCause::NoSuchQueue));
     EXPECT_EQ(Compose(failed.message.text, CatalogOf(german)), "Fehlgeschlagen");
     EXPECT_EQ(Compose(failed.message.detail, CatalogOf(german)), "Es gibt keinen Drucker „Zel“. Wählen Sie einen Drucker.");
-    const SendOutcome sent = SendOutcome::Of(Sent(DestinationKind::Port, "COM1:"));
-    EXPECT_EQ(Compose(sent.message.text, CatalogOf(german)), "An COM1: gesendet.");
+    const SendOutcome sent = SendOutcome::Of(Sent({1, "COM1:"}));
+    // The port is named alike in every language, without the colon Windows lists it with.
+    EXPECT_EQ(Compose(sent.message.text, CatalogOf(german)), "An COM1 gesendet.");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 set(ZEL_BEHAVIOUR_TESTS
     ${CMAKE_CURRENT_LIST_DIR}/IpSettingBehaviourTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowBehaviourTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowPresenterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OctetPasteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PortSettingsBehaviourTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SendOutcomeTest.cpp

@@ -35,9 +35,10 @@ TEST(Wording, TranslatesEachTextByItsContextThenFillsItsPlacesWithTheComposedVal
         {"a value that holds a place stays as it is", {kEmpty, {Wording::Verbatim("%1")}}, "%1 is empty.",
          "%1 ist leer."},
         {"a place without a value stays", kField, "%1, octet %2", "Oktett %2 der %1"},
-        {"a composer words itself with the catalog",
-         Wording::ComposedBy([](const Translate& translate) { return translate(kRow) + "!"; }), "netmask!",
-         "Netzmaske!"},
+        {"parts joined, the empty ones left out",
+         Wording::Joined({kRow, {}, Wording::Verbatim("2"), Wording::Verbatim("")}, ": "), "netmask: 2",
+         "Netzmaske: 2"},
+        {"nothing joined", Wording::Joined({{}, Wording::Verbatim("")}, " "), "", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,7 +1,7 @@
 # Checks the includes of output/'s platform-neutral files (FOLDER: output/
 # itself, its subfolders are the platforms'). A neutral file may include
 # the standard library (<name>, no extension, no folder), the neutral
-# headers beside it ("output/Name.h") and protocol/; nothing of POSIX,
+# headers beside it ("output/Name.h"), protocol/ and wording/; nothing of POSIX,
 # libcups, udev or Win32. With FORBIDDEN (headers, "<x>" or "\"x\"") it
 # instead proves that each of them would be caught, in a file of its own.
 
@@ -12,7 +12,7 @@ function(wrong_includes file result_var)
     foreach(line IN LISTS lines)
         string(REGEX MATCH "include[ \t]*([<\"][^>\"]*[>\"])" included "${line}")
         set(included "${CMAKE_MATCH_1}")
-        if(included MATCHES "^<[A-Za-z_]+>$" OR included MATCHES "^\"protocol/[A-Za-z]+\\.h\"$")
+        if(included MATCHES "^<[A-Za-z_]+>$" OR included MATCHES "^\"(protocol|wording)/[A-Za-z]+\\.h\"$")
             continue()
         endif()
         if(included MATCHES "^\"output/([A-Za-z]+\\.h)\"$" AND EXISTS ${FOLDER}/${CMAKE_MATCH_1})

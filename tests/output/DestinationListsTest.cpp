@@ -1,5 +1,6 @@
 #include "output/DestinationLists.h"
 #include "output/FailureText.h"
+#include "tests/fixtures/EnglishExplanation.h"
 #include "tests/fixtures/ServerOverride.h"
 #include "tests/fixtures/ServerSocket.h"
 
@@ -34,7 +35,7 @@ TEST(EnumeratePrinters, ServerThatCannotBeReachedIsAFailureNotAnEmptyList)
         EXPECT_TRUE(list.names.empty());
         EXPECT_EQ(list.failure.step, SendStep::ListPrinters);
         EXPECT_EQ(list.failure.server, server);
-        const std::string text = ExplainListFailure(list).text;
+        const std::string text = EnglishExplanation(ExplainListFailure(list)).text;
         EXPECT_NE(text.find("The print server at " + server), std::string::npos) << text;
         EXPECT_NE(text.find("the list of printers"), std::string::npos) << text;
     }

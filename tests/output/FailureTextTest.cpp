@@ -1,4 +1,5 @@
 #include "output/FailureText.h"
+#include "tests/fixtures/EnglishExplanation.h"
 #include "tests/output/SystemAdviceCases.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 
 SendResult PortFailure(const std::string& port, SendStep step, SendCause cause, PortKind portKind = PortKind::Terminal)
 {
-    return {DestinationKind::Port, port,
+    return {{1, port},
             {.step = step, .cause = cause, .platformText = "some detail", .portKind = portKind},
             false};
 }
@@ -21,12 +22,17 @@ SendResult NotAPort(const std::string& path, PortKind portKind)
 
 SendResult QueueFailure(const std::string& queue, SendStep step, SendCause cause)
 {
-    return {DestinationKind::PrinterQueue, queue, {.step = step, .cause = cause, .platformText = "some detail"}, false};
+    return {{0, queue}, {.step = step, .cause = cause, .platformText = "some detail"}, false};
 }
 
 SendResult ServerFailure(SendStep step, SendCause cause)
 {
-    return {DestinationKind::PrinterQueue, "Zel", {.step = step, .cause = cause, .server = "localhost:631"}, false};
+    return {{0, "Zel"}, {.step = step, .cause = cause, .server = "localhost:631"}, false};
+}
+
+Explained Explain(const SendResult& result)
+{
+    return EnglishExplanation(ExplainFailure(result));
 }
 
 TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
@@ -61,9 +67,9 @@ TEST(ExplainFailure, SaysWhatWentWrongAndWhatToDo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const FailureExplanation explanation = ExplainFailure(c.result);
+        const Explained explanation = Explain(c.result);
         EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
-        EXPECT_NE(explanation.text.find(c.result.destination), std::string::npos) << explanation.text;
+        EXPECT_NE(explanation.text.find(c.result.destination.name), std::string::npos) << explanation.text;
         EXPECT_EQ(explanation.hint, c.hint);
         // No front end's own words: each adds its own hint. Nor a
         // platform's words that say nothing.
@@ -78,22 +84,21 @@ TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
 {
     for (const AdviceCase& c : SystemAdviceCases()) {
         SCOPED_TRACE(c.name);
-        const SendResult result{c.kind,
-                                c.destination,
+        const SendResult result{c.destination,
                                 {.step = c.step,
                                  .cause = c.cause,
                                  .platformText = "some detail",
                                  .accessGroup = c.accessGroup},
                                 false};
-        const FailureExplanation explanation = ExplainFailure(result);
+        const Explained explanation = Explain(result);
         EXPECT_NE(explanation.text.find(c.advice), std::string::npos) << explanation.text;
-        EXPECT_NE(explanation.text.find(c.destination), std::string::npos) << explanation.text;
+        EXPECT_NE(explanation.text.find(c.destination.name), std::string::npos) << explanation.text;
         EXPECT_EQ(explanation.hint, c.hint);
         for (const char* word : ForeignWords())
             EXPECT_EQ(explanation.text.find(word), std::string::npos) << explanation.text;
     }
-    const SendResult paused{DestinationKind::PrinterQueue, "Zel", {}, true};
-    const std::string notice = FillTemplate(PausedQueueNotice(paused));
+    const SendResult paused{{0, "Zel"}, {}, true};
+    const std::string notice = Compose(PausedQueueNotice(paused), Untranslated);
     EXPECT_EQ(notice, PausedQueueAdvice());
 }
 
@@ -103,11 +108,10 @@ TEST(ExplainFailure, EveryCauseHasItsWords)
 {
     for (int cause = static_cast<int>(SendCause::NotAPort); cause <= static_cast<int>(SendCause::ListFailed); ++cause) {
         SCOPED_TRACE(cause);
-        const SendResult result{DestinationKind::Port,
-                                "/dev/ttyUSB0",
+        const SendResult result{{1, "/dev/ttyUSB0"},
                                 {.step = SendStep::OpenPort, .cause = static_cast<SendCause>(cause)},
                                 false};
-        EXPECT_NE(ExplainFailure(result).text, "");
+        EXPECT_NE(Explain(result).text, "");
     }
 }
 
@@ -121,8 +125,7 @@ TEST(ExplainFailure, NamesTheFailedStepWithThePlatformsWords)
          "(cannot open /dev/ttyUSB0: some detail)"},
         {PortFailure("/dev/ttyUSB0", SendStep::ReadBackLineSettings, SendCause::LineSettingsRefused),
          "(cannot read back the line settings of /dev/ttyUSB0: some detail)"},
-        {{DestinationKind::Port,
-          "/dev/ttyS1",
+        {{{1, "/dev/ttyS1"},
           {.step = SendStep::CheckLineSettings, .cause = SendCause::LineSettingsRefused},
           false},
          "(/dev/ttyS1 did not take all of 9600 baud 8N1 raw with XON/XOFF)"},
@@ -131,32 +134,35 @@ TEST(ExplainFailure, NamesTheFailedStepWithThePlatformsWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.detail);
-        const std::string text = ExplainFailure(c.result).text;
+        const std::string text = Explain(c.result).text;
         EXPECT_NE(text.find(c.detail), std::string::npos) << text;
     }
 }
 
-TEST(ExplainFailure, FillsEveryTemplateThroughTheFrontEndsFiller)
+TEST(ExplainFailure, HasEverySentenceTranslatedByTheFrontEndsCatalog)
 {
     std::vector<std::string> seen;
-    const TemplateFiller marking = [&seen](const TextTemplate& text) {
-        seen.push_back(text.text);
-        return "<" + FillTemplate(text) + ">";
+    const Translate marking = [&seen](const Text& text) {
+        EXPECT_EQ(std::string(text.context), "FailureText");
+        seen.push_back(text.source);
+        return "<" + std::string(text.source) + ">";
     };
     SendResult result = QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed);
     result.failure.job = 12;
     result.failure.jobCancelled = true;
-    const FailureExplanation explanation = ExplainFailure(result, marking);
-    EXPECT_EQ(explanation.text,
+    EXPECT_EQ(Compose(ExplainFailure(result).text, marking),
               "<Cannot print to Zel (<cannot create a job on Zel>: some detail).> <The job Zel-12 was cancelled.>");
     EXPECT_EQ(seen, (std::vector<std::string>{"cannot create a job on %1", "Cannot print to %1 (%2).",
                                               "The job %1 was cancelled."}));
 }
 
-TEST(FillTemplate, PutsEachValueInItsPlacesOnce)
+TEST(FillPlaces, PutsEachValueInItsPlacesOnce)
 {
     const struct {
-        TextTemplate text;
+        struct {
+            const char* text;
+            std::vector<std::string> values;
+        } text;
         const char* filled;
     } cases[] = {
         {{"no places", {}}, "no places"},
@@ -168,7 +174,7 @@ TEST(FillTemplate, PutsEachValueInItsPlacesOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.text);
-        EXPECT_EQ(FillTemplate(c.text), c.filled);
+        EXPECT_EQ(FillPlaces(c.text.text, c.text.values), c.filled);
     }
 }
 

@@ -21,9 +21,15 @@ namespace zel::test {
 
 namespace {
 
+// What zelctl says of a job the server holds.
+std::string WaitingText(const SendResult& send)
+{
+    return Compose(ExplainWaiting(send), Untranslated);
+}
+
 OutputAttempt PrintStaticFrame(const std::string& queue)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue, kStaticFrame);
+    return AttemptOutput({0, queue}, kStaticFrame);
 }
 
 std::string SocketDevice(const DeviceListener& listener)
@@ -40,7 +46,7 @@ TEST(JobFollow, QueueThatMakesCopiesByDefaultGivesThePrinterTheFrameOnce)
         const DeviceListener printer(DeviceListener::Kind::Receiving);
         const TemporaryQueue queue("Copies", {copies}, SocketDevice(printer));
         const OutputAttempt attempt = PrintStaticFrame(queue.Name());
-        ASSERT_TRUE(attempt.send.Sent()) << attempt.explanation.text << ExplainWaiting(attempt.send);
+        ASSERT_TRUE(attempt.send.Sent()) << attempt.explanation.text << WaitingText(attempt.send);
         EXPECT_EQ(printer.Received(), kStaticFrame);
     }
 }
@@ -51,7 +57,7 @@ TEST(JobFollow, SendCountsAsSentOnceThePrinterTookTheFrame)
     const DeviceListener printer(DeviceListener::Kind::Receiving);
     const TemporaryQueue queue("Network", {}, SocketDevice(printer));
     const OutputAttempt attempt = PrintStaticFrame(queue.Name());
-    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text << ExplainWaiting(attempt.send);
+    EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text << WaitingText(attempt.send);
     EXPECT_EQ(printer.Received(), kStaticFrame);
     EXPECT_EQ(ActiveJobCount(queue.Name()), 0);
 }
@@ -67,7 +73,7 @@ TEST(JobFollow, HeldJobIsNamedWithWhatHoldsItAndLeftToRelease)
         EXPECT_TRUE(attempt.send.waiting.held);
         EXPECT_EQ(attempt.send.waiting.holdUntil, hold);
         const std::string job = "Held-" + std::to_string(NewestJobId(queue.Name()));
-        EXPECT_EQ(ExplainWaiting(attempt.send),
+        EXPECT_EQ(WaitingText(attempt.send),
                   "The print server holds the job " + job + " until it is released (hold: " + hold +
                       "), and the printer has not got the frame yet. Release it with \"lp -i " + job +
                       " -H resume\", or cancel it with \"cancel " + job + "\".");
@@ -102,10 +108,10 @@ TEST(JobFollow, DeviceThatFailsIsReportedUnderEveryErrorPolicy)
         const TemporaryQueue queue("Failing2", {std::string("printer-error-policy=") + c.policy},
                                    "capture:" + CupsdDir() + "/no-such-folder/failing2.bin");
         const OutputAttempt attempt = PrintStaticFrame(queue.Name());
-        EXPECT_EQ(attempt.result, c.result) << attempt.explanation.text << ExplainWaiting(attempt.send);
+        EXPECT_EQ(attempt.result, c.result) << attempt.explanation.text << WaitingText(attempt.send);
         EXPECT_EQ(attempt.send.failure.cause, c.cause);
         EXPECT_EQ(attempt.send.waiting.printerStopped, c.printerStopped);
-        const std::string said = attempt.send.Waiting() ? ExplainWaiting(attempt.send) : attempt.explanation.text;
+        const std::string said = attempt.send.Waiting() ? WaitingText(attempt.send) : attempt.explanation.text;
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(ActiveJobCount(queue.Name()), c.jobsLeft);
         EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
@@ -124,7 +130,7 @@ TEST(JobFollow, RemotePrinterThatNeverAnswersLeavesAJobThatIsSaidToWait)
     ASSERT_TRUE(attempt.send.Waiting());
     EXPECT_FALSE(attempt.send.waiting.held);
     const std::string job = "Remote-" + std::to_string(NewestJobId(queue.Name()));
-    const std::string said = ExplainWaiting(attempt.send);
+    const std::string said = WaitingText(attempt.send);
     EXPECT_TRUE(said.starts_with("The print server holds the job " + job + " and has not given it to the printer yet"))
         << said;
     EXPECT_TRUE(said.ends_with("or keep it from printing with \"cancel " + job + "\".")) << said;
@@ -155,7 +161,7 @@ TEST(JobFollow, JobOfASendThatARestartCutShortIsCancelledOnceTheServerIsBack)
     RestartableCupsd server;
     const ServerOverride override(server.Socket());
     const RestartBeforeTheDocument restart(server);
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::PrinterQueue, "Zel", kStaticFrame,
+    const OutputAttempt attempt = AttemptOutput({0, "Zel"}, kStaticFrame,
                                                 OutputPlatform::Native(), std::make_unique<SpoolerWriter>(restart));
     ASSERT_TRUE(restart.stopped);
     ASSERT_TRUE(server.WaitStarted());

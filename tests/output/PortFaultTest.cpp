@@ -55,7 +55,7 @@ void ExpectFailure(const OutputAttempt& attempt, int result, int error, const st
 OutputAttempt AttemptUnprivileged(const std::string& path)
 {
     const std::string answer = RunUnprivileged([&path] {
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, path);
+        const OutputAttempt attempt = AttemptOutput({1, path});
         return std::to_string(attempt.result) + "\n" + std::to_string(attempt.send.failure.systemError) + "\n" +
                std::to_string(attempt.descriptorsLeftOpen) + "\n" + attempt.explanation.text;
     });
@@ -89,7 +89,7 @@ TEST(PortFault, NamesThatOpenNothingFailWithoutCreatingAnything)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.name);
+        const OutputAttempt attempt = AttemptOutput({1, c.name});
         ExpectFailure(attempt, CPrintOut::kCannotOpen, c.error, c.advice);
         EXPECT_NE(attempt.explanation.text.find(c.name), std::string::npos);
         // Each front end says where its ports are listed.
@@ -135,7 +135,7 @@ TEST(PortFault, PathsThatNameNoPortAreRefusedBeforeAnythingIsWritten)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.path);
+        const OutputAttempt attempt = AttemptOutput({1, c.path});
         ExpectFailure(attempt, CPrintOut::kCannotOpen, 0, c.cause);
         EXPECT_EQ(attempt.send.failure.step, SendStep::CheckPort);
         EXPECT_EQ(attempt.send.failure.portKind, c.kind);
@@ -200,7 +200,7 @@ TEST(PortFault, PortLockedByAnotherProgramIsRefused)
         SCOPED_TRACE(path);
         const UniqueFd other = OpenAsAnotherProgram(path);
         ASSERT_EQ(flock(other.Get(), LOCK_EX | LOCK_NB), 0);
-        ExpectFailure(AttemptOutput(DestinationKind::Port, path), CPrintOut::kCannotOpen, EWOULDBLOCK, "in use by another program");
+        ExpectFailure(AttemptOutput({1, path}), CPrintOut::kCannotOpen, EWOULDBLOCK, "in use by another program");
     }
     EXPECT_TRUE(line.ReadSent().empty());
     EXPECT_EQ(FileBytes(file), std::vector<std::uint8_t>{0});
@@ -225,7 +225,7 @@ TEST(PortFault, LineInExclusiveUseIsRefusedEvenForRoot)
     const UniqueFd holder = OpenAsAnotherProgram(line.SlavePath());
     ASSERT_EQ(ioctl(holder.Get(), TIOCEXCL), 0);
 
-    ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath()), CPrintOut::kCannotOpen, EBUSY,
+    ExpectFailure(AttemptOutput({1, line.SlavePath()}), CPrintOut::kCannotOpen, EBUSY,
                   "in use by another program");
     int exclusive = 0;
     ASSERT_EQ(ioctl(holder.Get(), TIOCGEXCL, &exclusive), 0);
@@ -268,11 +268,11 @@ TEST(PortFault, OwnStandardInputIsNoPort)
     ASSERT_EQ(dup2(input.Get(), STDIN_FILENO), STDIN_FILENO);
     std::vector<OutputAttempt> attempts;
     for (const char* path : {"/dev/stdin", "/proc/self/fd/0"})
-        attempts.push_back(AttemptOutput(DestinationKind::Port, path));
+        attempts.push_back(AttemptOutput({1, path}));
     dup2(savedInput.Get(), STDIN_FILENO);
 
     for (const OutputAttempt& attempt : attempts) {
-        SCOPED_TRACE(attempt.send.destination);
+        SCOPED_TRACE(attempt.send.destination.name);
         EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen) << attempt.explanation.text;
         EXPECT_EQ(attempt.send.failure.portKind, PortKind::OwnStream);
         EXPECT_NE(attempt.explanation.text.find("not a port"), std::string::npos) << attempt.explanation.text;
@@ -325,7 +325,7 @@ TEST(PortFault, AdapterMissingOrBusyWhileBrlttyRunsSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, c.port, MakeDisplayFrame(), LinuxOutputPlatform(c.calls));
+        const OutputAttempt attempt = AttemptOutput({1, c.port}, MakeDisplayFrame(), LinuxOutputPlatform(c.calls));
         const std::string& text = attempt.explanation.text;
         EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
         EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
@@ -353,7 +353,7 @@ TEST(PortFault, HungUpLineCannotBeOpened)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        ExpectFailure(AttemptOutput(DestinationKind::Port, c.path), CPrintOut::kCannotOpen, c.error, c.advice);
+        ExpectFailure(AttemptOutput({1, c.path}), CPrintOut::kCannotOpen, c.error, c.advice);
     }
 }
 
@@ -378,7 +378,7 @@ TEST(PortFault, HungUpLineFailsTheWrite)
 {
     PrinterPort line;
     const HangUpAfterConfiguring hangUp(line);
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), LinuxOutputPlatform(hangUp));
+    const OutputAttempt attempt = AttemptOutput({1, line.SlavePath()}, MakeDisplayFrame(), LinuxOutputPlatform(hangUp));
     EXPECT_EQ(attempt.result, CPrintOut::kWriteFailed);
     EXPECT_EQ(attempt.send.failure.systemError, EIO);
     // One fewer: the fixture's master, closed by the hang-up.
@@ -404,7 +404,7 @@ TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
     line.SendToSlave({0x13, 'k'});
     ASSERT_TRUE(line.SlaveReceives("k"));
 
-    ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath()), CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
+    ExpectFailure(AttemptOutput({1, line.SlavePath()}), CPrintOut::kWriteFailed, ETIMEDOUT, "holding the line (XOFF)");
     ExpectPortFree(line.SlavePath());
 
     // XON: what was not sent in time was discarded, not sent later.
@@ -430,7 +430,7 @@ TEST(PortFault, LineLetGoForAnInstantEvery200MsStillEndsAtTheDeadline)
             line.SendToSlave({0x11, 0x13});
         }
     });
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath());
+    const OutputAttempt attempt = AttemptOutput({1, line.SlavePath()});
     const int roundsWhenEnded = rounds;
     done = true;
     printer.join();
@@ -505,7 +505,7 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PrinterPort line;
-        ExpectFailure(AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(), LinuxOutputPlatform(c.calls)), c.result,
+        ExpectFailure(AttemptOutput({1, line.SlavePath()}, MakeDisplayFrame(), LinuxOutputPlatform(c.calls)), c.result,
                       c.error, c.advice);
         EXPECT_TRUE(line.ReadSent().empty());
         ExpectPortFree(line.SlavePath());

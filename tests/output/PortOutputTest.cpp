@@ -79,7 +79,7 @@ TEST(PortOutput, SettingsWithoutAPrinterCounterpartAreKept)
 TEST(PortOutput, PortIsReleasedAfterASend)
 {
     PrinterPort line;
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath());
+    const OutputAttempt attempt = AttemptOutput({1, line.SlavePath()});
     ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     ExpectPortFree(line.SlavePath());
@@ -92,7 +92,7 @@ TEST(PortOutput, RegularFileIsOverwrittenInPlace)
     const std::vector<std::uint8_t> filler(40, 'x');
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(filler.data()), std::ssize(filler));
 
-    const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, file, kStaticFrame);
+    const OutputAttempt attempt = AttemptOutput({1, file}, kStaticFrame);
     ASSERT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
     std::vector<std::uint8_t> expected = kStaticFrame;
@@ -118,7 +118,7 @@ TEST(PortOutput, MemoryDevicesAreRefusedAndNothingStaysOpen)
 {
     for (const char* device : {"/dev/null", "/dev/zero", "/dev/random", "/dev/urandom", "/dev/full"}) {
         SCOPED_TRACE(device);
-        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, device);
+        const OutputAttempt attempt = AttemptOutput({1, device});
         EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen) << attempt.explanation.text;
         EXPECT_EQ(attempt.send.failure.portKind, PortKind::MemoryDevice);
         EXPECT_NE(attempt.explanation.text.find("not a port"), std::string::npos) << attempt.explanation.text;

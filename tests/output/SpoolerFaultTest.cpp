@@ -46,12 +46,12 @@ void ExpectJobCancelled(const std::string& queue, int newestJobBefore)
 
 OutputAttempt AttemptPrint(const std::string& queue)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue);
+    return AttemptOutput({0, queue});
 }
 
 OutputAttempt AttemptPrint(const std::string& queue, const SpoolerPlatform& platform)
 {
-    return AttemptOutput(DestinationKind::PrinterQueue, queue, MakeDisplayFrame(), OutputPlatform::Native(),
+    return AttemptOutput({0, queue}, MakeDisplayFrame(), OutputPlatform::Native(),
                          std::make_unique<SpoolerWriter>(platform));
 }
 
@@ -196,7 +196,7 @@ TEST(SpoolerFault, ServerThatCannotEncryptAsRequiredIsNamedSoNotAsStopped)
         EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
 
         const DestinationList printers = EnumeratePrinters();
-        EXPECT_EQ(printers.failure.cause, c.cause) << ExplainListFailure(printers).text;
+        EXPECT_EQ(printers.failure.cause, c.cause) << EnglishExplanation(ExplainListFailure(printers)).text;
     }
     EXPECT_EQ(ActiveJobCount("Zel"), 0);
 }

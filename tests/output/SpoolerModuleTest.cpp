@@ -75,7 +75,7 @@ TEST(SpoolerModule, FileThatIsNotTheModuleIsRefusedWithItsName)
 TEST(SpoolerModule, SendToAQueueWithoutTheModuleSaysWhyAndSendsNothing)
 {
     const int before = NewestJobId("Zel");
-    const OutputAttempt attempt = AttemptOutputWithModule(DestinationKind::PrinterQueue, "Zel", kMissing);
+    const OutputAttempt attempt = AttemptOutputWithModule({0, "Zel"}, kMissing);
     EXPECT_EQ(attempt.send.failure.step, SendStep::LoadSpooler);
     EXPECT_EQ(attempt.result, CPrintOut::kCannotOpen);
     EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
@@ -88,7 +88,7 @@ TEST(SpoolerModule, SendToAQueueWithoutTheModuleSaysWhyAndSendsNothing)
 TEST(SpoolerModule, SendToAPortNeedsNoModule)
 {
     PrinterPort port;
-    const OutputAttempt attempt = AttemptOutputWithModule(DestinationKind::Port, port.SlavePath(), kMissing);
+    const OutputAttempt attempt = AttemptOutputWithModule({1, port.SlavePath()}, kMissing);
     EXPECT_EQ(attempt.result, CPrintOut::kOk) << attempt.explanation.text;
     const CommandFrame frame = MakeDisplayFrame();
     EXPECT_EQ(port.ReadSent(), frame);

@@ -2,6 +2,7 @@
 // the queue fails is in SpoolerFaultTest.cpp.
 #include "output/CPrintOut.h"
 #include "output/FailureText.h"
+#include "tests/fixtures/EnglishExplanation.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/CupsJobs.h"
 
@@ -25,8 +26,8 @@ TEST(SpoolerOutput, FrameBecomesARawJobTitledFirmwareData)
     for (const CommandFrame& frame : {kStaticFrame, MakeDisplayFrame(), MakeOutputTypeFrame(false)}) {
         SCOPED_TRACE(frame.size());
         const int before = NewestJobId("Zel");
-        const SendResult result = CPrintOut().Send(frame, DestinationKind::PrinterQueue, "Zel");
-        ASSERT_TRUE(result.Sent()) << ExplainFailure(result).text;
+        const SendResult result = CPrintOut().Send(frame, {0, "Zel"});
+        ASSERT_TRUE(result.Sent()) << EnglishExplanation(ExplainFailure(result)).text;
         EXPECT_FALSE(result.queuePaused);
 
         const std::optional<CupsJob> job = WaitForFinishedJob("Zel", before);

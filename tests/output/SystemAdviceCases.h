@@ -13,8 +13,7 @@ namespace zel::test {
 
 struct AdviceCase {
     const char* name;
-    DestinationKind kind;
-    std::string destination;
+    OutputDestination destination;
     SendStep step;
     SendCause cause;
     std::string accessGroup;

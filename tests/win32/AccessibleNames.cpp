@@ -1,13 +1,16 @@
 // accessible-names.exe CAPTION [FACE POINTS PAGEFACE PAGEPOINTS]: for the
 // top-level window with that caption (UTF-8), one line per control inside
-// it, its pages' controls included: the control id, the name MSAA gives it
-// (OBJID_CLIENT), the control's own text and, given the window's font and
-// its pages', how many pixels
-// that text reaches past the control drawn in it (0 when it fits; static
-// texts and check and radio boxes, at the DPI Wine is set to; Wine's font
-// handles do not cross processes, so the font is made here as the dialog
-// manager makes it),
-// apart by tabs, in UTF-8, each line break written as \n. Wine's
+// it, its pages' controls included: the control id, the name, the
+// control's own text, the description and the keyboard shortcut MSAA
+// gives it (OBJID_CLIENT) and, given the window's font and its pages', how
+// many pixels that text reaches past the control drawn in it (0 when it
+// fits; static texts and check and radio boxes, at the DPI Wine is set to;
+// Wine's font handles do not cross processes, so the font is made here as
+// the dialog manager makes it), apart by tabs, in UTF-8, each line break
+// written as \n. Three lines before them: the window itself (id -100, its
+// frame as the text: "left,top,right,bottom"), the work area of its monitor
+// (id -101) and the id of the control that has the focus (id -102, the id
+// as the text). Wine's
 // MSAA names a static text after its first line alone; the text shows the
 // rest. Exit 1 when no such window exists. Run in the Wine session of the
 // window under test (tests/wine), it reads what a screen reader reads.
@@ -22,22 +25,44 @@
 
 namespace {
 
-std::wstring NameOf(HWND control)
+// What MSAA says of a control.
+struct Heard {
+    std::wstring name;
+    std::wstring description;
+    std::wstring shortcut;
+};
+
+std::wstring Asked(IAccessible& accessible, HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, BSTR*))
 {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&accessible))))
-        return L"(no object)";
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    std::wstring text = SUCCEEDED(accessible->get_accName(self, &name)) && name ? std::wstring(name) : L"";
-    SysFreeString(name);
-    accessible->Release();
+    BSTR answer = nullptr;
+    std::wstring text = SUCCEEDED((accessible.*property)(self, &answer)) && answer ? std::wstring(answer) : L"";
+    SysFreeString(answer);
     return text;
 }
+
+Heard HeardOf(HWND control)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return {L"(no object)", L"", L""};
+    Heard heard{Asked(*accessible, &IAccessible::get_accName), Asked(*accessible, &IAccessible::get_accDescription),
+                Asked(*accessible, &IAccessible::get_accKeyboardShortcut)};
+    accessible->Release();
+    return heard;
+}
+
+std::string Frame(const RECT& rect)
+{
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
+           std::to_string(rect.bottom);
+}
+
+void PrintLine(int id, const Heard& heard, const std::wstring& text);
 
 // One line per control, whatever the name holds.
 std::wstring OnOneLine(const std::wstring& name)
@@ -123,12 +148,34 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM fontsParameter)
         return TRUE;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    std::printf("%d\t%s\t%s", GetDlgCtrlID(control), zel::Narrow(OnOneLine(NameOf(control))).c_str(),
-                zel::Narrow(OnOneLine(text)).c_str());
+    PrintLine(GetDlgCtrlID(control), HeardOf(control), text);
     if (font.face)
         std::printf("\t%d", Overflow(control, text, font.face, font.points));
     std::printf("\n");
     return TRUE;
+}
+
+void PrintLine(int id, const Heard& heard, const std::wstring& text)
+{
+    std::printf("%d\t%s\t%s\t%s\t%s", id, zel::Narrow(OnOneLine(heard.name)).c_str(),
+                zel::Narrow(OnOneLine(text)).c_str(), zel::Narrow(OnOneLine(heard.description)).c_str(),
+                zel::Narrow(heard.shortcut).c_str());
+}
+
+void PrintWindow(HWND window)
+{
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    PrintLine(-100, HeardOf(window), zel::Widen(Frame(frame)));
+    std::printf("\n");
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    std::printf("-101\t\t%s\n", Frame(monitor.rcWork).c_str());
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    std::printf("-102\t\t%d\n", thread.hwndFocus ? GetDlgCtrlID(thread.hwndFocus) : 0);
 }
 
 } // namespace
@@ -146,6 +193,7 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     const Fonts fonts = argc == 6 ? Fonts{window, {argv[2], _wtoi(argv[3])}, {argv[4], _wtoi(argv[5])}}
                                   : Fonts{window, {nullptr, 0}, {nullptr, 0}};
+    PrintWindow(window);
     EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(&fonts));
     CoUninitialize();
     return 0;

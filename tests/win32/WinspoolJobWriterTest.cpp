@@ -20,6 +20,12 @@ namespace {
 
 constexpr DWORD kJob = 12;
 
+// As zelctl says it.
+std::string English(const Wording& wording)
+{
+    return Compose(wording, Untranslated);
+}
+
 // What GetJobW reports, one entry a look; past the end, the last again.
 // Nothing: the spooler no longer has the job.
 struct Look {
@@ -117,7 +123,7 @@ SendResult Send(std::vector<Look> states)
     deletes = 0;
     const Winspool calls = FakeSpooler();
     WinspoolJobWriter writer(calls);
-    SendResult result{DestinationKind::PrinterQueue, "Zel", {}};
+    SendResult result{{0, "Zel"}, {}};
     result.failure = writer.Open("Zel");
     if (!result.failure.Failed())
         result.failure = writer.Write(MakeDisplayFrame());
@@ -140,7 +146,7 @@ TEST(WinspoolJobWriter, SentOnlyOnceTheSpoolerGaveTheJobToThePrinter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const SendResult result = Send(c.looks);
-        EXPECT_TRUE(result.Sent()) << ExplainFailure(result).text << ExplainWaiting(result);
+        EXPECT_TRUE(result.Sent()) << English(ExplainFailure(result).text) << English(ExplainWaiting(result));
         EXPECT_EQ(deletes, 0);
     }
 }
@@ -149,27 +155,27 @@ TEST(WinspoolJobWriter, JobDeletedInTheQueueIsNotSent)
 {
     const SendResult result = Send({{JOB_STATUS_SPOOLING}, {JOB_STATUS_DELETING}});
     EXPECT_EQ(result.failure.cause, SendCause::JobCanceled);
-    EXPECT_TRUE(ExplainFailure(result).text.starts_with("The job Zel-12 was cancelled on the print server"))
-        << ExplainFailure(result).text;
+    EXPECT_TRUE(English(ExplainFailure(result).text).starts_with("The job Zel-12 was cancelled on the print server"))
+        << English(ExplainFailure(result).text);
 }
 
 TEST(WinspoolJobWriter, JobThatTheQueueHoldsIsNamedAndLeftThere)
 {
     const SendResult paused = Send({{JOB_STATUS_PAUSED}});
-    ASSERT_TRUE(paused.Waiting()) << ExplainFailure(paused).text;
+    ASSERT_TRUE(paused.Waiting()) << English(ExplainFailure(paused).text);
     EXPECT_TRUE(paused.waiting.held);
-    EXPECT_EQ(ExplainWaiting(paused), "The print server holds the job Zel-12 until it is released (hold: paused), and "
+    EXPECT_EQ(English(ExplainWaiting(paused)), "The print server holds the job Zel-12 until it is released (hold: paused), and "
                                       "the printer has not got the frame yet. " +
-                                          FillTemplate({HeldJobAdvice(), {"Zel-12", "Zel"}}));
+                                          FillPlaces(HeldJobAdvice(), {"Zel-12", "Zel"}));
 
     // Until the deadline: the printer may come back.
     const SendResult offline = Send({{JOB_STATUS_PRINTING}, {JOB_STATUS_OFFLINE | JOB_STATUS_ERROR, L"Toner low"}});
-    ASSERT_TRUE(offline.Waiting()) << ExplainFailure(offline).text;
+    ASSERT_TRUE(offline.Waiting()) << English(ExplainFailure(offline).text);
     EXPECT_FALSE(offline.waiting.held);
     EXPECT_EQ(offline.waiting.printerState, "Toner low");
-    EXPECT_EQ(ExplainWaiting(offline), "The print server holds the job Zel-12 and has not given it to the printer "
+    EXPECT_EQ(English(ExplainWaiting(offline)), "The print server holds the job Zel-12 and has not given it to the printer "
                                        "yet: Toner low. " +
-                                           FillTemplate({WaitingJobAdvice(), {"Zel-12", "Zel"}}));
+                                           FillPlaces(WaitingJobAdvice(), {"Zel-12", "Zel"}));
     EXPECT_EQ(deletes, 0);
 }
 

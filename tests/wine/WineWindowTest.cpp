@@ -20,8 +20,12 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/ioctl.h>
+#include <thread>
 #include <vector>
 
 namespace zel::test {
@@ -29,9 +33,18 @@ namespace {
 
 constexpr char kWindow[] = "bin/ZelIpSetting.exe";
 constexpr char kNames[] = "tests/win32/accessible-names.exe";
+constexpr char kEvents[] = "tests/win32/win-events.exe";
 constexpr char kBoxCaption[] = "ZelIpSetting";
 // The id Windows gives a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;
+// WinEvents as <winuser.h> numbers them, and the client area's object id.
+constexpr int kEventSystemAlert = 0x0002;
+constexpr int kEventObjectSelection = 0x8006;
+constexpr int kEventObjectLiveRegionChanged = 0x8019;
+constexpr int kEventObjectFocus = 0x8005;
+constexpr int kObjidClient = -4;
+// How many times F6 is pressed into a page until its focus event is heard.
+constexpr int kFocusTries = 3;
 // The id of the line under the pages that confirms a send: none of its own.
 constexpr int kConfirmation = 0;
 constexpr int kDefaultDpi = 96;
@@ -75,6 +88,25 @@ std::string InLanguage(const Language& language, const std::string& source)
     return ts.substr(from, ts.find("</translation>", from) - from);
 }
 
+// The frame "left,top,right,bottom" that accessible-names.exe prints.
+struct Frame {
+    long left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Frame ParseFrame(const std::string& text)
+{
+    Frame frame;
+    if (std::sscanf(text.c_str(), "%ld,%ld,%ld,%ld", &frame.left, &frame.top, &frame.right, &frame.bottom) != 4)
+        throw std::runtime_error("no frame: " + text);
+    return frame;
+}
+
+bool Inside(const Frame& inner, const Frame& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 // A text as accessible-names.exe prints it: each line break as \n.
 std::string OnOneLine(const std::string& text)
 {
@@ -92,8 +124,19 @@ std::string Filled(std::string text, const std::string& first, const std::string
     return text;
 }
 
-// The names MSAA gives the controls of a window (or, with column 2, their
-// texts), by control id.
+// What accessible-names.exe prints of each control, after its id.
+constexpr std::size_t kName = 1;
+constexpr std::size_t kText = 2;
+constexpr std::size_t kDescription = 3;
+constexpr std::size_t kShortcut = 4;
+constexpr std::size_t kOverflow = 5;
+// Its lines of the window itself.
+constexpr int kItself = -100;
+constexpr int kWorkArea = -101;
+constexpr int kFocus = -102;
+
+// The names MSAA gives the controls of a window (or, with column kText,
+// their texts ...), by control id.
 std::multimap<int, std::string> ParseNames(const std::string& printed, std::size_t column = 1)
 {
     std::multimap<int, std::string> names;
@@ -205,8 +248,10 @@ protected:
         const std::string printed = session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " +
                                                  Quoted(title) + " " + FontArguments(dialog) + " " +
                                                  FontArguments(page));
-        const auto texts = ParseNames(printed, 2);
-        const auto overflows = ParseNames(printed, 3);
+        auto texts = ParseNames(printed, kText);
+        // The window's own lines have no overflow.
+        texts.erase(texts.begin(), texts.lower_bound(0));
+        auto overflows = ParseNames(printed, kOverflow);
         std::vector<std::string> clipped;
         for (auto text = texts.begin(), overflow = overflows.begin(); overflow != overflows.end(); ++text, ++overflow) {
             if (overflow->second != "0")
@@ -252,6 +297,57 @@ protected:
         display->Keys(box, {key});
         display->WaitUntilClosed(box, kBoxCaption);
         return NameOf(texts, kMessageBoxText);
+    }
+
+    // Has win-events.exe listen to the window titled title from now on,
+    // into file; returns when its hook is in place.
+    void Listen(const std::string& title, const std::string& file)
+    {
+        session->Start("wine " + WindowsProgram(kEvents) + " " + Quoted(title) + " >" + file + " 2>/dev/null");
+        WaitForLine(file, "ready");
+    }
+
+    // What the listener wrote to file, once it holds a line that starts
+    // with start; throws when none came within 30 s.
+    std::string WaitForLine(const std::string& file, const std::string& start)
+    {
+        std::string heard;
+        if (!HeardWithin(file, start, std::chrono::seconds(30), heard))
+            throw std::runtime_error("no event \"" + start + "\" within 30 s; heard:\n" + heard);
+        return heard;
+    }
+
+    // Whether the listener wrote a line that starts with start to file
+    // within bound; heard: what it wrote.
+    bool HeardWithin(const std::string& file, const std::string& start, std::chrono::seconds bound,
+                     std::string& heard)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        while (true) {
+            heard = session->Run("cat " + file + " 2>/dev/null; true");
+            if (heard.starts_with(start) || heard.find("\n" + start) != std::string::npos)
+                return true;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // F6 into the IP page, once the listener hears the window: Wine hands
+    // a new hook its first events only once the window's thread has
+    // learnt of it, which a loaded machine may delay. F6 goes in and out,
+    // so it is pressed twice more each time the focus event stays unheard.
+    void IntoPageHeard(const std::string& file)
+    {
+        const std::string focused =
+            std::to_string(kEventObjectFocus) + "\t" + std::to_string(IDC_IP_1) + "\t" + std::to_string(kObjidClient);
+        display->Keys(main, {"F6"});
+        std::string heard;
+        for (int tries = 1; !HeardWithin(file, focused, std::chrono::seconds(10), heard); ++tries) {
+            if (tries == kFocusTries)
+                throw std::runtime_error("the focus in the IP page was never heard; heard:\n" + heard);
+            display->Keys(main, {"F6", "F6"});
+        }
     }
 
     // column 2: the controls' texts instead.
@@ -326,8 +422,9 @@ TEST_F(WineWindow, SixTasksByKeysAloneWithTheBytesExactInEachLanguage)
         const std::string caption = Tr("Setting for ZEL-Series Printer");
         ChooseDestination({"Tab"}, language.portKey, "Home"); // COM1: comes first
         EXPECT_EQ(NameOf(NamesOf(caption), IDC_OUTPUT_NAME), "COM1:");
+        // The sentence's own full stop after the port, not "COM1:.".
         std::string sent = Tr("Sent to %1.");
-        sent.replace(sent.find("%1"), 2, "COM1:");
+        sent.replace(sent.find("%1"), 2, "COM1");
         for (const Task& task : PortTasks()) {
             SCOPED_TRACE(task.description);
             const CommandFrame frame = BuildFrame(task.frame);
@@ -506,6 +603,175 @@ TEST_F(WineWindow, LongNamesEndInAnEllipsisAndAreReadWhole)
     Close();
     session->Run("wine reg delete 'HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports' /v " + Quoted(name) +
                  " /f >/dev/null 2>&1");
+}
+
+// A row of tests/fixtures/screen-reader-table.tsv: what a screen reader
+// gets from the main window, for both windows.
+struct Heard {
+    std::string step;
+    std::string control;
+    std::string read;
+    std::vector<std::string> sources; // the text, then what fills its places
+};
+
+std::vector<Heard> ScreenReaderTable()
+{
+    std::ifstream file(std::string(ZEL_SOURCE_DIR) + "/tests/fixtures/screen-reader-table.tsv");
+    std::vector<Heard> rows;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');)
+            fields.push_back(field);
+        fields.resize(4);
+        Heard row{fields[0], fields[1], fields[2], {}};
+        for (std::size_t at = 0;; at += 3) {
+            const std::size_t bar = fields[3].find(" | ", at);
+            row.sources.push_back(fields[3].substr(at, bar - at));
+            if (bar == std::string::npos)
+                break;
+            at = bar;
+        }
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        throw std::runtime_error("the screen reader table is empty");
+    return rows;
+}
+
+// A .ts file's XML for the characters of text, and back.
+constexpr std::pair<const char*, const char*> kEntities[] = {
+    {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Escaped(std::string text)
+{
+    for (const auto& [entity, character] : kEntities)
+        text = Replaced(text, character, entity);
+    return text;
+}
+
+std::string Unescaped(std::string text)
+{
+    for (auto entity = std::rbegin(kEntities); entity != std::rend(kEntities); ++entity)
+        text = Replaced(text, entity->first, entity->second);
+    return text;
+}
+
+// A control's text as a screen reader's name: without "(&U)" or the "&".
+std::string WithoutMnemonic(std::string text)
+{
+    const std::size_t open = text.find("(&");
+    if (open != std::string::npos && text.find(')', open) == open + 3)
+        return text.erase(open, 4);
+    const std::size_t mark = text.find('&');
+    return mark == std::string::npos ? text : text.erase(mark, 1);
+}
+
+TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
+{
+    const std::map<std::string, int> controls{{"window", kItself},          {"status", kConfirmation},
+                                              {"IDC_SETTING", IDC_SETTING}, {"IDC_IP_1", IDC_IP_1},
+                                              {"IDC_GW_4", IDC_GW_4},       {"IDC_USE_DHCP", IDC_USE_DHCP}};
+    const std::map<std::string, std::size_t> columns{{"name", kName}, {"description", kDescription}, {"text", kText}};
+    const std::vector<Heard> table = ScreenReaderTable();
+    std::vector<Language> languages{kEnglish};
+    languages.insert(languages.end(), std::begin(kTranslated), std::end(kTranslated));
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.locale);
+        Open(language);
+        const std::string caption = Tr("Setting for ZEL-Series Printer");
+        const auto expectStep = [&](const std::string& step) {
+            for (const Heard& row : table) {
+                if (row.step != step)
+                    continue;
+                SCOPED_TRACE(row.step + " " + row.control + " " + row.read);
+                const auto translated = [this](const std::string& source) { return Unescaped(Tr(Escaped(source))); };
+                std::string wanted = row.sources[0].empty() ? "" : translated(row.sources[0]);
+                for (std::size_t place = 1; place < row.sources.size(); ++place) {
+                    const std::string& value = row.sources[place];
+                    const std::string mark = "%" + std::to_string(place);
+                    wanted.replace(wanted.find(mark), mark.size(), value == "{port}" ? "COM1:" : translated(value));
+                }
+                if (row.read == "name")
+                    wanted = WithoutMnemonic(wanted);
+                EXPECT_EQ(NameOf(NamesOf(caption, columns.at(row.read)), controls.at(row.control)), OnOneLine(wanted));
+            }
+        };
+        expectStep("opened");
+        // The mnemonic's letter once, in the shortcut, spelled as Windows spells it.
+        EXPECT_EQ(NameOf(NamesOf(caption, kShortcut), IDC_USE_DHCP),
+                  std::string("Alt+") + static_cast<char>(std::toupper(*language.dhcpKey)));
+        // Centred in the work area, as the framework centres it.
+        const auto frames = NamesOf(caption, kText);
+        const Frame window = ParseFrame(NameOf(frames, kItself));
+        const Frame area = ParseFrame(NameOf(frames, kWorkArea));
+        EXPECT_LE(std::abs((window.left + window.right) - (area.left + area.right)), 2);
+        EXPECT_LE(std::abs((window.top + window.bottom) - (area.top + area.bottom)), 2);
+
+        // F1: the keys of the main window, in one box.
+        display->Keys(main, {"F1"});
+        EXPECT_EQ(ReadAndCloseBox(),
+                  OnOneLine(Tr("Keys of this window:\n"
+                               "Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.\n"
+                               "F6: into the page, and back to the buttons.\n"
+                               "Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the "
+                               "previous one.\n"
+                               "Alt+U: Use DHCP on the IPSetting page.\n"
+                               "In an address field, a full stop or the third digit moves on to the next field.\n"
+                               "Arrow keys: the other choice on the Sound page.\n"
+                               "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                               "Shift+F10: the menu with the version information.\n"
+                               "Escape: close the window.")));
+        expectStep("helped");
+
+        // Port settings: wholly on the screen, its own keys on F1.
+        display->Keys(main, {"Tab", "Return"});
+        const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+        const auto dialogFrames = NamesOf(Tr("Port settings"), kText);
+        EXPECT_TRUE(Inside(ParseFrame(NameOf(dialogFrames, kItself)), ParseFrame(NameOf(dialogFrames, kWorkArea))))
+            << NameOf(dialogFrames, kItself);
+        display->Keys(dialog, {"F1"});
+        EXPECT_EQ(ReadAndCloseBox(), OnOneLine(Tr("Keys of this window:\n"
+                                                  "Alt+D: the list of ports; Alt+P: the list of printers.\n"
+                                                  "In a list, Down, Up, Home and End choose; Alt+Down opens it.\n"
+                                                  "Tab, Shift+Tab: the buttons OK and Cancel, and the list.\n"
+                                                  "Enter: OK. Escape: Cancel.")));
+        display->Keys(dialog, {"alt+" + std::string(language.portKey), "Home", "Return"});
+        display->WaitUntilClosed(dialog, Tr("Port settings"));
+        expectStep("chosen");
+
+        // Ctrl+Tab inside a page: the focus stays in the window, on the
+        // push button it came from; the tab control says which tab is
+        // selected now, and the status line is spoken, as a live region
+        // and as an alert.
+        const std::string events = std::string(ZEL_LOCALES_DIR) + "/../heard-events-" + language.locale + ".txt";
+        Listen(caption, events);
+        IntoPageHeard(events);
+        display->Keys(main, {"ctrl+Tab"});
+        std::string page = Tr("%1 page");
+        page.replace(page.find("%1"), 2, Tr("Sound"));
+        const std::string alert = std::to_string(kEventSystemAlert) + "\t" + std::to_string(kConfirmation) + "\t" +
+                                  std::to_string(kObjidClient) + "\t0\t" + page;
+        const std::string heard = WaitForLine(events, alert);
+        const std::string selected = std::to_string(kEventObjectSelection) + "\t" + std::to_string(IDC_TAB) + "\t" +
+                                     std::to_string(kObjidClient) + "\t2\t";
+        EXPECT_NE(heard.find("\n" + selected), std::string::npos) << heard;
+        const std::string live = std::to_string(kEventObjectLiveRegionChanged) + "\t" +
+                                 std::to_string(kConfirmation) + "\t" + std::to_string(kObjidClient) + "\t0\t" + page;
+        EXPECT_NE(heard.find("\n" + live), std::string::npos) << heard;
+        expectStep("paged");
+        EXPECT_EQ(NameOf(NamesOf(caption, kText), kFocus), std::to_string(IDC_SETTING));
+        Close();
+    }
 }
 
 } // namespace

@@ -73,10 +73,12 @@ const char* HintText(FailureHint hint)
     return nullptr;
 }
 
+// zelctl speaks English: the sentences as their source holds them.
 std::string FailureMessage(const FailureExplanation& explanation)
 {
+    const std::string text = Compose(explanation.text, Untranslated);
     const char* hint = HintText(explanation.hint);
-    return hint != nullptr ? explanation.text + " " + hint : explanation.text;
+    return hint != nullptr ? text + " " + hint : text;
 }
 
 // One line per destination: its kind, its name and, for a port, its device
@@ -117,7 +119,7 @@ bool AddressesMayGo(const FrameContent& content, bool force, const char* refused
     const std::vector<AddressFinding> findings = FindAddressDoubts(*addresses);
     for (const AddressFinding& finding : findings) {
         const FindingSentence sentence = SentenceOf(finding, *addresses);
-        err << "zelctl: " << FillTemplate({sentence.text, sentence.values}) << "\n";
+        err << "zelctl: " << FillPlaces(sentence.text, sentence.values) << "\n";
     }
     if (!findings.empty())
         err << "zelctl: " << refused << ": correct the addresses, or give --force to use them as typed.\n";
@@ -169,13 +171,13 @@ int Decode(std::span<const std::string> args, std::istream& in, std::ostream& ou
     return decoder.Finish();
 }
 
-std::string DestinationText(DestinationKind kind, const std::string& name)
+std::string DestinationText(const OutputDestination& destination)
 {
-    return kind == DestinationKind::Port ? name : "printer " + name;
+    return destination.directToPort ? destination.name : "printer " + destination.name;
 }
 
-int Send(DestinationKind kind, const std::string& name, std::span<const std::string> command, bool force,
-         std::ostream& out, std::ostream& err)
+int Send(const OutputDestination& destination, std::span<const std::string> command, bool force, std::ostream& out,
+         std::ostream& err)
 {
     const FrameRequest request = ParseFrameCommand(command);
     if (!request.error.empty())
@@ -183,10 +185,10 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     if (!AddressesMayGo(request.content, force, "nothing was sent", err))
         return kExitUsage;
     const CommandFrame frame = BuildFrame(request.content);
-    const SendResult result = CPrintOut().Send(frame, kind, name);
+    const SendResult result = CPrintOut().Send(frame, destination);
     // Neither sent nor failed: a script that sends again would print twice.
     if (result.Waiting()) {
-        err << "zelctl: " << EscapeControls(ExplainWaiting(result)) << "\n";
+        err << "zelctl: " << EscapeControls(Compose(ExplainWaiting(result), Untranslated)) << "\n";
         return kExitWaiting;
     }
     if (!result.Sent()) {
@@ -196,11 +198,11 @@ int Send(DestinationKind kind, const std::string& name, std::span<const std::str
     // The frame is sent whatever happens to this line: a script that saw a
     // failure would send it again.
     if (!(out << "sent " << Describe(request.content) << " (" << frame.size() << " bytes) to "
-              << EscapeControls(DestinationText(kind, name)) << "\n"
+              << EscapeControls(DestinationText(destination)) << "\n"
               << std::flush))
         err << "zelctl: the frame was sent, but this could not be said on standard output\n";
     if (result.queuePaused)
-        err << "zelctl: " << EscapeControls(FillTemplate(PausedQueueNotice(result))) << "\n";
+        err << "zelctl: " << EscapeControls(Compose(PausedQueueNotice(result), Untranslated)) << "\n";
     return kExitOk;
 }
 
@@ -307,8 +309,7 @@ int Run(const Words& words, std::istream& in, std::ostream& out, std::ostream& e
     if (IsDestinationOption(first)) {
         if (rest.empty() || rest.front().empty())
             return UsageError(err, first + " needs a NAME");
-        const DestinationKind kind = first == "--port" ? DestinationKind::Port : DestinationKind::PrinterQueue;
-        return Send(kind, rest.front(), rest.subspan(1), words.force, out, err);
+        return Send({first == "--port" ? 1 : 0, rest.front()}, rest.subspan(1), words.force, out, err);
     }
     return UsageError(err, "unknown command \"" + first + "\"");
 }

@@ -7,6 +7,7 @@
 #include "ui/qt/SortedComboBox.h"
 #include "ui/qt/TranslatedText.h"
 
+#include "behaviour/KeyLists.h"
 #include "behaviour/SpokenName.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using zel::DestinationKind;
 using zel::DestinationList;
 using zel::MessageBox;
 using zel::PortSettingsBehaviour;
@@ -90,7 +90,7 @@ void CPortSettingDlg::OnInitDialog()
 {
     FillPrinterList();
     const DestinationList ports = sources.ports();
-    SayWhyNotListed(*controls.portList, DestinationKind::Port, ports);
+    SayWhyNotListed(*controls.portList, ports);
     AddNames(*controls.portList, ports);
     ShowMode(behaviour.OnInitDialog(!ports.names.empty()));
 }
@@ -99,10 +99,10 @@ void CPortSettingDlg::FillPrinterList()
 {
     const DestinationList printers = sources.printers();
     AddNames(*controls.printerList, printers);
-    SayWhyNotListed(*controls.printerList, DestinationKind::PrinterQueue, printers);
+    SayWhyNotListed(*controls.printerList, printers);
 }
 
-void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind, const DestinationList& found)
+void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, const DestinationList& found)
 {
     const std::optional<zel::Wording> why = PortSettingsBehaviour::WhyNotListed(found);
     if (!why)
@@ -111,7 +111,7 @@ void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, DestinationKind kind
     list.setAccessibleDescription(sentence);
     // The port list's sentence first, as the lists stand.
     QStringList lines{notListed->text(), sentence};
-    if (kind == DestinationKind::Port)
+    if (&list == controls.portList)
         std::swap(lines[0], lines[1]);
     lines.removeAll(QString());
     notListed->setText(lines.join('\n'));
@@ -144,7 +144,7 @@ void CPortSettingDlg::OnOkClicked()
         return;
     }
     // The dialog stays open; the box says why, then the list takes the focus.
-    MessageBox::Show(Translated(*outcome.message));
+    MessageBox::Show(*outcome.message);
     if (QWidget* list = DialogControls::Lookup(*this, *outcome.focus))
         list->setFocus(Qt::OtherFocusReason);
 }
@@ -172,11 +172,7 @@ PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox
 
 void CPortSettingDlg::AddKeyList()
 {
-    OfferKeyList(*this, tr("Keys of this window:\n"
-                           "Alt+D: the list of ports; Alt+P: the list of printers.\n"
-                           "In a list, Down, Up, Home and End choose; Alt+Down opens it.\n"
-                           "Tab, Shift+Tab: the buttons OK and Cancel, and the list.\n"
-                           "Enter: OK. Escape: Cancel."));
+    OfferKeyList(*this, zel::PortSettingsKeys());
 }
 
 // Each radio button captions the list beside it. The description is heard

@@ -64,7 +64,7 @@ private:
     void AddKeyList();
     // Says why a list could not be read: with the list, for a screen
     // reader, and under the buttons, where the dialog grows to hold it.
-    void SayWhyNotListed(zel::SortedComboBox& list, zel::DestinationKind kind, const zel::DestinationList& found);
+    void SayWhyNotListed(zel::SortedComboBox& list, const zel::DestinationList& found);
 
     zel::DestinationSources sources;
 };

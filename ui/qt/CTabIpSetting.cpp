@@ -166,7 +166,7 @@ void CTabIpSetting::OnPaste(DigitLineEdit& field, const QString& text)
             Field(outcome.firstFieldOfRow + static_cast<int>(i))->setText(FromView(outcome.rowTexts[i]));
         break;
     case PasteOutcome::Kind::Refuse:
-        MessageBox::Show(Translated(*outcome.message));
+        MessageBox::Show({*outcome.message});
         field.setFocus();
         break;
     }

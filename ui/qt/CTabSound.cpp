@@ -3,11 +3,11 @@
 #include "ui/qt/CaptionLabel.h"
 #include "ui/qt/DialogBuilder.h"
 #include "ui/qt/PageKeyOf.h"
+#include "ui/qt/WidgetControls.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -48,36 +48,18 @@ void CTabSound::NameTheGroup()
     follow();
 }
 
-namespace {
-
-// The buttons stand side by side, and Qt moves between them only in their
-// direction on screen. In a radio group Down moves on as Right does, and Up
-// back as Left does.
-Qt::Key SidewaysKey(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Down:
-        return Qt::Key_Right;
-    case Qt::Key_Up:
-        return Qt::Key_Left;
-    default:
-        return Qt::Key_unknown;
-    }
-}
-
-} // namespace
-
 bool CTabSound::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    if (const Qt::Key sideways = SidewaysKey(key); sideways != Qt::Key_unknown) {
-        QKeyEvent moved(QEvent::KeyPress, sideways, key.modifiers());
-        QApplication::sendEvent(watched, &moved);
+    const zel::PageKey key = PageKeyOf(*static_cast<QKeyEvent*>(event));
+    if (const auto chosen = behaviour.OnKeyDown(key, DialogControls::IdOf(qobject_cast<QWidget*>(watched)))) {
+        auto* radio = qobject_cast<QRadioButton*>(zel::WidgetControls{this}.Control(*chosen));
+        radio->setFocus(Qt::TabFocusReason);
+        radio->setChecked(true);
         return true;
     }
-    return behaviour.Consumes(PageKeyOf(key));
+    return behaviour.Consumes(key);
 }
 
 void CTabSound::OnInitDialog()

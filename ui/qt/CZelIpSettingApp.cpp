@@ -5,6 +5,8 @@
 #include "ui/qt/ProgramIcon.h"
 #include "ui/qt/Translations.h"
 
+#include "output/CPrintOut.h"
+
 #include <QLocale>
 
 using zel::ProgramIcon;
@@ -28,7 +30,8 @@ bool CZelIpSettingApp::InitInstance()
     QApplication::setWindowIcon(ProgramIcon());
     Translations::Install(QLocale::system());
 
-    CZelIpSettingDlg dialog;
+    CPrintOut writer;
+    CZelIpSettingDlg dialog(writer);
     dialog.exec();
     return false;
 }

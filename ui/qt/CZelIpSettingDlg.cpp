@@ -3,7 +3,6 @@
 #include "ui/qt/CAboutDlg.h"
 #include "ui/qt/CPortSettingDlg.h"
 #include "ui/qt/DialogBuilder.h"
-#include "ui/qt/KeyList.h"
 #include "ui/qt/KeyboardMenu.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/ProgramIcon.h"
@@ -11,8 +10,6 @@
 #include "ui/qt/TabControl.h"
 #include "ui/qt/TranslatedText.h"
 
-#include "behaviour/SendOutcome.h"
-#include "output/CPrintOut.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
@@ -26,22 +23,16 @@
 #include <QTabBar>
 
 
-using zel::CommandFrame;
-using zel::Decision;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
-using zel::KindOf;
 using zel::MainTemplate;
-using zel::OfferKeyList;
 using zel::StartOnFirstEntryIfOpenedByKeys;
 using zel::MessageBox;
 using zel::PageEntry;
 using zel::PageId;
 using zel::Pages;
 using zel::ProgramIcon;
-using zel::SendOutcome;
-using zel::SendResult;
 using zel::StatusNote;
 using zel::TabControl;
 using zel::Translated;
@@ -70,11 +61,12 @@ CZelIpSettingDlg::Controls::Controls(const DialogControls& built)
 {
 }
 
-CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
+CZelIpSettingDlg::CZelIpSettingDlg(zel::FrameWriter& writer, DestinationSources sources)
     : icon(ProgramIcon())
     , controls(DialogBuilder::Build(*this, MainTemplate()))
     , statusNote(new StatusNote(this))
     , behaviour(ipPage.behaviour, soundPage.behaviour)
+    , presenter(behaviour, *this, writer)
     , sources(std::move(sources))
 {
     setWindowIcon(icon);
@@ -86,6 +78,7 @@ CZelIpSettingDlg::CZelIpSettingDlg(DestinationSources sources)
     PlaceStatusNote();
     AddKeyboardWays();
     NameForScreenReaders();
+    presenter.OnOpened();
 }
 
 // Hiding a dialog on its way out moves the focus: by then this is no longer
@@ -125,16 +118,8 @@ void CZelIpSettingDlg::AddKeyboardWays()
     auto* pane = new QShortcut(this);
     pane->setKeys({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     connect(pane, &QShortcut::activated, this, &CZelIpSettingDlg::SwitchPane);
-    OfferKeyList(*this, tr("Keys of this window:\n"
-                           "Tab, Shift+Tab: the buttons Exit, Setting..., Set and Display.\n"
-                           "F6: into the page, and back to the buttons.\n"
-                           "Ctrl+Tab or Ctrl+Page Down: the next page; Ctrl+Shift+Tab or Ctrl+Page Up: the previous one.\n"
-                           "Alt+U: Use DHCP on the IPSetting page.\n"
-                           "In an address field, a full stop or the third digit moves on to the next field.\n"
-                           "Arrow keys: the other choice on the Sound page.\n"
-                           "In Port settings, Alt+D: the list of ports; Alt+P: the list of printers.\n"
-                           "Shift+F10: the menu with the version information.\n"
-                           "Escape: close the window."));
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { presenter.OnHelp(); });
 
     // Where F6 and Ctrl+Tab lead back to out of a page.
     focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
@@ -145,9 +130,6 @@ void CZelIpSettingDlg::AddKeyboardWays()
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
-    // Heard with the window's title when it opens: the focus starts on
-    // "Exit", and Tab alone never leads into the pages.
-    setAccessibleDescription(tr("F6 goes into the page and back. Ctrl+Tab selects the next page. F1 lists all keys."));
     controls.tab->TabBar()->setAccessibleName(tr("Printer settings"));
     for (const PageEntry& page : Pages())
         PageWidget(page.page).setAccessibleName(Translated(page.title));
@@ -160,18 +142,12 @@ void CZelIpSettingDlg::PlaceStatusNote()
 
 void CZelIpSettingDlg::SelectNextTab(bool forward)
 {
-    const auto step = behaviour.OnNextTab(forward, FocusId());
-    if (step.focus)
-        FocusOn(*step.focus, Qt::ShortcutFocusReason);
-    controls.tab->SetCurSel(step.select);
-    // The focus stays where it was: say which page is now shown.
-    statusNote->Say(tr("%1 page").arg(controls.tab->TabBar()->tabText(step.select)));
+    controls.tab->SetCurSel(presenter.OnNextTab(forward, FocusId()));
 }
 
 void CZelIpSettingDlg::SwitchPane()
 {
-    if (const auto id = behaviour.OnSwitchPane(FocusId(), AllControls()))
-        FocusOn(*id, Qt::ShortcutFocusReason);
+    presenter.OnSwitchPane(FocusId(), AllControls());
 }
 
 void CZelIpSettingDlg::PlacePages()
@@ -187,11 +163,15 @@ void CZelIpSettingDlg::PlacePages()
 
 bool CZelIpSettingDlg::focusNextPrevChild(bool next)
 {
-    const auto id = behaviour.NextInTabOrder(FocusId(), next);
-    if (!id)
-        return false;
-    FocusOn(*id, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return presenter.OnTabKey(FocusId(), next);
+}
+
+void CZelIpSettingDlg::changeEvent(QEvent* event)
+{
+    // Closing deactivates it too: nothing is left to say then.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        presenter.OnDeactivated();
+    QDialog::changeEvent(event);
 }
 
 void CZelIpSettingDlg::contextMenuEvent(QContextMenuEvent* event)
@@ -233,22 +213,17 @@ void CZelIpSettingDlg::OnSettingClicked()
     CPortSettingDlg dialog(this, sources);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const auto shown = behaviour.OnDestinationChosen(dialog.directToPort, dialog.name.toStdString());
-    controls.outputType->setText(Translated(shown.outputType));
-    controls.outputName->setText(QString::fromStdString(shown.name));
-    // Heard with the button that changes it.
-    controls.setting->setAccessibleDescription(
-        tr("%1: %2").arg(controls.outputType->text(), controls.outputName->text()));
+    presenter.OnDestinationChosen(dialog.directToPort, dialog.name.toStdString());
 }
 
 void CZelIpSettingDlg::OnSetClicked()
 {
-    Carry(behaviour.OnSetClicked(AllControls()));
+    presenter.OnSetClicked(AllControls());
 }
 
 void CZelIpSettingDlg::OnDisplayClicked()
 {
-    Carry(behaviour.OnDisplayClicked());
+    presenter.OnDisplayClicked();
 }
 
 void CZelIpSettingDlg::OnTabSelChange()
@@ -259,53 +234,59 @@ void CZelIpSettingDlg::OnTabSelChange()
     controls.display->setEnabled(view.displayEnabled);
 }
 
-void CZelIpSettingDlg::Carry(const Decision& decision)
+void CZelIpSettingDlg::ShowMessage(const zel::Message& message)
 {
-    // It would speak of an earlier send.
-    statusNote->hide();
-    for (const zel::Message& message : decision.messages)
-        MessageBox::Show(Translated(message));
-    if (decision.question && !MessageBox::Ask(Translated(decision.question->message))) {
-        FocusOn(decision.question->focusOnNo, Qt::OtherFocusReason);
-        return;
-    }
-    if (decision.focus)
-        FocusOn(*decision.focus, Qt::OtherFocusReason);
-    if (decision.frame)
-        SendFrame(*decision.frame);
+    MessageBox::Show(message);
 }
 
-void CZelIpSettingDlg::FocusOn(int id, Qt::FocusReason reason)
+bool CZelIpSettingDlg::Ask(const zel::Message& question)
+{
+    return MessageBox::Ask(question);
+}
+
+// A line edit selects its text when the focus comes by a key.
+void CZelIpSettingDlg::Focus(int id, bool selectText)
 {
     if (QWidget* control = AllControls().Control(id))
-        control->setFocus(reason);
+        control->setFocus(selectText ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 
-void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
+void CZelIpSettingDlg::SetText(int id, const zel::Wording& text)
 {
-    // The send is synchronous and bounded by the writer's deadlines; say so.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CPrintOut printOut;
-    const OutputDestination& destination = behaviour.destination;
-    const SendResult result = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
-    QApplication::restoreOverrideCursor();
-    const SendOutcome outcome = SendOutcome::Of(result);
-    switch (outcome.show) {
-    case SendOutcome::Show::Box:
-        MessageBox::Show(Translated(outcome.message));
-        break;
-    case SendOutcome::Show::Confirmation:
-        ShowConfirmation(Translated(outcome.message.text));
-        break;
-    }
+    if (auto* label = qobject_cast<QLabel*>(AllControls().Control(id)))
+        label->setText(Translated(text));
+}
+
+void CZelIpSettingDlg::Describe(int id, const zel::Wording& description)
+{
+    if (QWidget* control = AllControls().Control(id))
+        control->setAccessibleDescription(Translated(description));
+}
+
+void CZelIpSettingDlg::DescribeWindow(const zel::Wording& description)
+{
+    setAccessibleDescription(Translated(description));
 }
 
 // Under the pages, where nothing has to be dismissed; a screen reader
 // speaks it.
-void CZelIpSettingDlg::ShowConfirmation(const QString& text)
+void CZelIpSettingDlg::SayStatus(const zel::Wording& text)
 {
-    statusNote->Say(text);
-    emit SendConfirmed(text);
+    const QString said = Translated(text);
+    if (said.isEmpty()) {
+        statusNote->hide();
+        return;
+    }
+    statusNote->Say(said);
+    emit StatusSaid(said);
+}
+
+void CZelIpSettingDlg::ShowSendUnderWay(bool underWay)
+{
+    if (underWay)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 QWidget& CZelIpSettingDlg::PageWidget(PageId page)

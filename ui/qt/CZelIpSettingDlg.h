@@ -1,7 +1,7 @@
-// The main window: shows the output destination, holds the IP settings and
-// Sound pages under a row of tabs, and carries every command from the user
-// to the printer through CPrintOut. It hosts the window's behaviour: Qt's
-// events become its calls, and what it decides is done here.
+// The main window: shows the output destination and holds the IP settings
+// and Sound pages under a row of tabs. It hosts the window's behaviour:
+// Qt's events become its calls, and it renders what the behaviour says
+// (WindowHost); the behaviour carries each command to the printer.
 #pragma once
 
 #include "ui/qt/CTabIpSetting.h"
@@ -10,6 +10,8 @@
 #include "ui/qt/WidgetControls.h"
 
 #include "behaviour/MainWindowBehaviour.h"
+#include "behaviour/MainWindowPresenter.h"
+#include "behaviour/WindowHost.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -23,7 +25,7 @@ class TabControl;
 class QLabel;
 class QPushButton;
 
-class CZelIpSettingDlg : public QDialog {
+class CZelIpSettingDlg : public QDialog, private zel::WindowHost {
     Q_OBJECT
 
 public:
@@ -39,8 +41,10 @@ public:
         QPushButton* display;
     };
 
-    // sources: where "Setting..." finds ports and printers.
-    explicit CZelIpSettingDlg(zel::DestinationSources sources = zel::DefaultDestinationSources());
+    // writer: what the frames are sent through; sources: where
+    // "Setting..." finds ports and printers.
+    explicit CZelIpSettingDlg(zel::FrameWriter& writer,
+                              zel::DestinationSources sources = zel::DefaultDestinationSources());
     ~CZelIpSettingDlg() override;
 
     QIcon icon;
@@ -52,13 +56,15 @@ public:
     zel::StatusNote* const statusNote;
     // Holds the destination, and the decisions of the commands and keys.
     zel::MainWindowBehaviour behaviour;
+    zel::MainWindowPresenter presenter;
 
 signals:
-    // A send went out; text says so in the user's language.
-    void SendConfirmed(const QString& text);
+    // The line under the pages says text, in the user's language.
+    void StatusSaid(const QString& text);
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -71,11 +77,15 @@ private:
     void OnDisplayClicked();
     void OnTabSelChange();
 
-    // Shows the messages, moves the focus and sends the frame decided.
-    void Carry(const zel::Decision& decision);
-    void FocusOn(int id, Qt::FocusReason reason);
-    void SendFrame(const zel::CommandFrame& frame);
-    void ShowConfirmation(const QString& text);
+    void ShowMessage(const zel::Message& message) override;
+    bool Ask(const zel::Message& question) override;
+    void Focus(int id, bool selectText) override;
+    void SetText(int id, const zel::Wording& text) override;
+    void Describe(int id, const zel::Wording& description) override;
+    void DescribeWindow(const zel::Wording& description) override;
+    void SayStatus(const zel::Wording& text) override;
+    void ShowSendUnderWay(bool underWay) override;
+
     QWidget& PageWidget(zel::PageId page);
     // The window's controls and its pages', by id.
     zel::WidgetControls AllControls() const;

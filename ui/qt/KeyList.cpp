@@ -8,11 +8,10 @@
 
 namespace zel {
 
-void OfferKeyList(QWidget& window, const QString& keys)
+void OfferKeyList(QWidget& window, const Message& keys)
 {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    QObject::connect(help, &QShortcut::activated, &window,
-                     [keys] { MessageBox::Show({MessageBox::Kind::Information, keys, {}}); });
+    QObject::connect(help, &QShortcut::activated, &window, [keys] { MessageBox::Show(keys); });
 }
 
 } // namespace zel

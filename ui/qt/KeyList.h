@@ -1,11 +1,12 @@
 // F1 in a window: its keys in one box, which a screen reader reads whole.
 #pragma once
 
-class QString;
+#include "behaviour/Message.h"
+
 class QWidget;
 
 namespace zel {
 
-void OfferKeyList(QWidget& window, const QString& keys);
+void OfferKeyList(QWidget& window, const Message& keys);
 
 } // namespace zel

@@ -1,5 +1,7 @@
 #include "ui/qt/MessageBox.h"
 
+#include "ui/qt/TranslatedText.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -17,14 +19,14 @@ namespace {
 // (the window's icon and up to three buttons), in lines of text.
 constexpr int kTitleBarRoomInLines = 8;
 
-QMessageBox::Icon IconOf(MessageBox::Kind kind)
+QMessageBox::Icon IconOf(Message::Kind kind)
 {
-    return kind == MessageBox::Kind::Information ? QMessageBox::Information : QMessageBox::Warning;
+    return kind == Message::Kind::Information ? QMessageBox::Information : QMessageBox::Warning;
 }
 
-QString IconName(MessageBox::Kind kind)
+QString IconName(Message::Kind kind)
 {
-    return kind == MessageBox::Kind::Information ? QCoreApplication::translate("MessageBox", "Information")
+    return kind == Message::Kind::Information ? QCoreApplication::translate("MessageBox", "Information")
                                                  : QCoreApplication::translate("MessageBox", "Warning");
 }
 
@@ -51,12 +53,11 @@ void KeepTitleShown(QMessageBox& box)
 }
 
 // The box, modal; the button the user chose, or defaultButton for Escape.
-int Run(const MessageBox::Message& message, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton)
+int Run(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(IconOf(message.kind), QCoreApplication::applicationName(), message.text, buttons,
+    QMessageBox box(IconOf(message.kind), QCoreApplication::applicationName(), Translated(message.text), buttons,
                     QApplication::activeWindow());
-    box.setInformativeText(message.detail);
+    box.setInformativeText(Translated(message.detail));
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(defaultButton);
     // A message may quote a destination's or the system's words: never
@@ -72,11 +73,6 @@ int Run(const MessageBox::Message& message, QMessageBox::StandardButtons buttons
 }
 
 } // namespace
-
-void MessageBox::Show(const QString& text)
-{
-    Show(Message{Kind::Warning, text, {}});
-}
 
 void MessageBox::Show(const Message& message)
 {

@@ -1,11 +1,11 @@
 // Every message to the user: a modal box with one OK button (or, for a
 // question, Yes and No) and the application's name as its title, wide
-// enough to show that title in full.
-// A warning may carry a detail under its text, in the same box, so that a
+// enough to show that title in full, its texts in the user's language. A
+// message may carry a detail under its text, in the same box, so that a
 // screen reader reads both when the box opens.
 #pragma once
 
-#include <QString>
+#include "behaviour/Message.h"
 
 #include <functional>
 
@@ -13,16 +13,7 @@ namespace zel {
 
 class MessageBox {
 public:
-    enum class Kind { Warning, Information };
-
-    struct Message {
-        Kind kind = Kind::Warning;
-        QString text;
-        QString detail; // shown under text; empty for none
-    };
-
     // Returns when the user has closed the box.
-    static void Show(const QString& text);
     static void Show(const Message& message);
 
     // The message as a question with Yes and No instead of OK; No is the

@@ -17,6 +17,11 @@ PageKey PageKeyOf(const QKeyEvent& event)
         return PageKey::FullStop;
     case Qt::Key_Escape:
         return PageKey::Escape;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return PageKey::Arrow;
     default:
         return PageKey::Other;
     }

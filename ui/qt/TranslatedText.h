@@ -2,10 +2,7 @@
 // Qt has installed.
 #pragma once
 
-#include "ui/qt/MessageBox.h"
-
-#include "behaviour/Message.h"
-#include "behaviour/Text.h"
+#include "wording/Wording.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -26,13 +23,6 @@ inline std::string QtCatalog(const Text& text)
 inline QString Translated(const Wording& wording)
 {
     return QString::fromStdString(Compose(wording, QtCatalog));
-}
-
-inline MessageBox::Message Translated(const Message& message)
-{
-    const auto kind =
-        message.kind == Message::Kind::Information ? MessageBox::Kind::Information : MessageBox::Kind::Warning;
-    return {kind, Translated(message.text), Translated(message.detail)};
 }
 
 } // namespace zel

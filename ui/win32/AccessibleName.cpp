@@ -2,6 +2,9 @@
 
 #include "ui/win32/NamedAccessible.h"
 
+#include "behaviour/SpokenName.h"
+#include "unicode/WideText.h"
+
 #include <commctrl.h>
 
 namespace zel::win32 {
@@ -9,13 +12,13 @@ namespace zel::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x5A454C; // any number of this program's own
-// Where a named control keeps its name, for a later call to replace it.
+// Where a named control keeps its texts, for a later call to replace them.
 constexpr wchar_t kNameProperty[] = L"ZelIpSetting.AccessibleName";
 
 LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
                             DWORD_PTR data)
 {
-    auto* name = reinterpret_cast<std::wstring*>(data);
+    auto* texts = reinterpret_cast<AccessibleTexts*>(data);
     switch (message) {
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
@@ -23,7 +26,7 @@ LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
             if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                                  reinterpret_cast<void**>(&system))))
                 break;
-            auto* named = new NamedAccessible(system, *name);
+            auto* named = new NamedAccessible(system, *texts);
             const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
             named->Release();
             return result;
@@ -32,7 +35,7 @@ LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     case WM_NCDESTROY:
         RemoveWindowSubclass(control, NamingProc, kSubclassId);
         RemovePropW(control, kNameProperty);
-        delete name;
+        delete texts;
         break;
     default:
         break;
@@ -40,17 +43,46 @@ LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(control, message, wParam, lParam);
 }
 
+BOOL CALLBACK NameButton(HWND control, LPARAM /*unused*/)
+{
+    wchar_t windowClass[8] = {};
+    GetClassNameW(control, windowClass, 8);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    if (lstrcmpiW(windowClass, L"BUTTON") == 0 && text.find(L'&') != std::wstring::npos)
+        SetAccessibleName(control, Widen(SpokenName(Narrow(text))));
+    return TRUE;
+}
+
+// The texts of control, kept from now on with it.
+AccessibleTexts& TextsOf(HWND control)
+{
+    if (auto* texts = static_cast<AccessibleTexts*>(GetPropW(control, kNameProperty)))
+        return *texts;
+    auto* texts = new AccessibleTexts;
+    SetPropW(control, kNameProperty, texts);
+    SetWindowSubclass(control, NamingProc, kSubclassId, reinterpret_cast<DWORD_PTR>(texts));
+    return *texts;
+}
+
 } // namespace
 
+// A screen reader that holds the control's object asks again on these.
 void SetAccessibleName(HWND control, const std::wstring& name)
 {
-    if (auto* named = static_cast<std::wstring*>(GetPropW(control, kNameProperty))) {
-        *named = name;
-        return;
-    }
-    auto* named = new std::wstring(name);
-    SetPropW(control, kNameProperty, named);
-    SetWindowSubclass(control, NamingProc, kSubclassId, reinterpret_cast<DWORD_PTR>(named));
+    TextsOf(control).name = name;
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void SetAccessibleDescription(HWND control, const std::wstring& description)
+{
+    TextsOf(control).description = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void NameButtonsWithoutMnemonics(HWND dialog)
+{
+    EnumChildWindows(dialog, NameButton, 0);
 }
 
 } // namespace zel::win32

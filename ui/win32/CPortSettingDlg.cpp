@@ -8,6 +8,7 @@
 #include "ui/win32/TranslatedText.h"
 #include "ui/win32/UserMessage.h"
 
+#include "behaviour/KeyLists.h"
 #include "behaviour/SpokenName.h"
 #include "output/DestinationLists.h"
 #include "unicode/WideText.h"
@@ -55,6 +56,11 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
     if (message == WM_INITDIALOG) {
         CentreOver(hwnd, GetWindow(hwnd, GW_OWNER));
         OnInitDialog();
+        return TRUE;
+    }
+    // F1, from whichever control has the focus.
+    if (message == WM_HELP) {
+        UserMessage::Show(hwnd, PortSettingsKeys());
         return TRUE;
     }
     // Push buttons also say when they get the focus (BS_NOTIFY).

@@ -3,14 +3,12 @@
 #include "ui/win32/AccessibleName.h"
 #include "ui/win32/CAboutDlg.h"
 #include "ui/win32/CPortSettingDlg.h"
+#include "ui/win32/CentreOver.h"
 #include "ui/win32/DialogProcOf.h"
 #include "ui/win32/InMemoryTemplate.h"
 #include "ui/win32/TranslatedText.h"
 #include "ui/win32/UserMessage.h"
 
-#include "behaviour/SendOutcome.h"
-#include "output/CPrintOut.h"
-#include "unicode/WideText.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
@@ -29,8 +27,9 @@ bool Held(int key)
 
 } // namespace
 
-CZelIpSettingDlg::CZelIpSettingDlg()
+CZelIpSettingDlg::CZelIpSettingDlg(FrameWriter& writer)
     : behaviour(ipPage.behaviour, soundPage.behaviour)
+    , presenter(behaviour, *this, writer)
     , icon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
 }
@@ -73,8 +72,17 @@ INT_PTR CZelIpSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kDpiScaled:
         PlacePages();
-        PlaceConfirmation();
+        statusLine.Place();
         return TRUE;
+    // F1, from any control of the window or its pages: the system turns
+    // it into WM_HELP.
+    case WM_HELP:
+        presenter.OnHelp();
+        return TRUE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            presenter.OnDeactivated();
+        return FALSE;
     default:
         return FALSE;
     }
@@ -86,10 +94,12 @@ BOOL CZelIpSettingDlg::OnInitDialog()
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     AddAboutToSystemMenu();
     CreatePages();
-    CreateConfirmation();
+    statusLine.Create(hwnd);
     NameForScreenReaders();
     // The first tab inserted is selected, without TCN_SELCHANGE.
     OnTabSelChange();
+    CentreInWorkArea(hwnd);
+    presenter.OnOpened();
     SetFocus(GetDlgItem(hwnd, IDOK));
     return FALSE;
 }
@@ -165,10 +175,10 @@ void CZelIpSettingDlg::OnCommand(int id, int code)
         OnSettingClicked();
         break;
     case IDC_SET:
-        Carry(behaviour.OnSetClicked(AllControls()));
+        presenter.OnSetClicked(AllControls());
         break;
     case IDC_DISPLAY:
-        Carry(behaviour.OnDisplayClicked());
+        presenter.OnDisplayClicked();
         break;
     default:
         break;
@@ -180,9 +190,7 @@ void CZelIpSettingDlg::OnSettingClicked()
     CPortSettingDlg dialog;
     if (dialog.DoModal(hwnd) != IDOK)
         return;
-    const auto shown = behaviour.OnDestinationChosen(dialog.directToPort, dialog.name);
-    SetDlgItemTextW(hwnd, IDC_OUTPUT_TYPE, Translated(shown.outputType).c_str());
-    SetDlgItemTextW(hwnd, IDC_OUTPUT_NAME, Widen(shown.name).c_str());
+    presenter.OnDestinationChosen(dialog.directToPort, dialog.name);
 }
 
 void CZelIpSettingDlg::OnTabSelChange()
@@ -233,106 +241,78 @@ bool CZelIpSettingDlg::PreTranslateKey(WPARAM key)
 
 void CZelIpSettingDlg::SelectNextTab(bool forward)
 {
-    const auto step = behaviour.OnNextTab(forward, FocusId());
-    if (step.focus)
-        FocusOn(*step.focus);
-    TabCtrl_SetCurSel(GetDlgItem(hwnd, IDC_TAB), step.select);
+    const HWND tab = GetDlgItem(hwnd, IDC_TAB);
+    TabCtrl_SetCurSel(tab, presenter.OnNextTab(forward, FocusId()));
     OnTabSelChange();
+    // As a click on the tab: a screen reader hears which one is selected.
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, tab, OBJID_CLIENT, TabCtrl_GetCurSel(tab) + 1);
 }
 
 void CZelIpSettingDlg::SwitchPane()
 {
-    if (const auto id = behaviour.OnSwitchPane(FocusId(), AllControls()))
-        FocusOn(*id);
+    presenter.OnSwitchPane(FocusId(), AllControls());
 }
 
 void CZelIpSettingDlg::TabToNext(bool forward)
 {
-    if (const auto id = behaviour.NextInTabOrder(FocusId(), forward))
-        FocusOn(*id);
+    presenter.OnTabKey(FocusId(), forward);
 }
 
-void CZelIpSettingDlg::Carry(const Decision& decision)
+void CZelIpSettingDlg::ShowMessage(const Message& message)
 {
-    // It would speak of an earlier send.
-    ShowWindow(confirmation, SW_HIDE);
-    for (const Message& message : decision.messages)
-        UserMessage::Show(hwnd, message);
-    if (decision.question && !UserMessage::Ask(hwnd, decision.question->message)) {
-        FocusOn(decision.question->focusOnNo);
-        return;
-    }
-    if (decision.focus)
-        FocusOn(*decision.focus);
-    if (decision.frame)
-        SendFrame(*decision.frame);
+    UserMessage::Show(hwnd, message);
 }
 
-void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
+bool CZelIpSettingDlg::Ask(const Message& question)
 {
-    // The send is synchronous and bounded by the writer's deadlines; say so.
-    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    CPrintOut printOut;
-    const OutputDestination& destination = behaviour.destination;
-    const SendResult sent = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
-    SetCursor(before);
-    const SendOutcome outcome = SendOutcome::Of(sent);
-    switch (outcome.show) {
-    case SendOutcome::Show::Box:
-        UserMessage::Show(hwnd, outcome.message);
-        break;
-    case SendOutcome::Show::Confirmation:
-        ShowConfirmation(Translated(outcome.message.text));
-        break;
-    }
-}
-
-// Under the pages, where nothing has to be dismissed; a live region, so
-// that a screen reader says it without the focus moving.
-void CZelIpSettingDlg::ShowConfirmation(const std::wstring& text)
-{
-    SetWindowTextW(confirmation, text.c_str());
-    ShowWindow(confirmation, SW_SHOWNA);
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, confirmation, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void CZelIpSettingDlg::CreateConfirmation()
-{
-    // A long destination's name ends the line in an ellipsis; the live
-    // region and the accessible name carry the whole sentence.
-    confirmation = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, 0,
-                                   0, 0, 0, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
-    PlaceConfirmation();
-}
-
-// Between the tab control and the row of buttons, as wide as the tabs, in
-// the window's font at its DPI.
-void CZelIpSettingDlg::PlaceConfirmation()
-{
-    RECT tab{};
-    RECT exit{};
-    GetWindowRect(GetDlgItem(hwnd, IDC_TAB), &tab);
-    GetWindowRect(GetDlgItem(hwnd, IDOK), &exit);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&tab), 2);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&exit), 2);
-    SetWindowPos(confirmation, nullptr, tab.left, tab.bottom, tab.right - tab.left, exit.top - tab.bottom,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-    SendMessageW(confirmation, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return UserMessage::Ask(hwnd, question);
 }
 
 // Buttons through the dialog manager, so that the default button follows;
-// the other controls directly: an edit given the focus keeps its text
+// the other controls directly: an edit given the focus so keeps its text
 // unselected.
-void CZelIpSettingDlg::FocusOn(int id)
+void CZelIpSettingDlg::Focus(int id, bool selectText)
 {
     const HWND control = AllControls().Control(id);
     if (!control)
         return;
-    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+    const LRESULT code = SendMessageW(control, WM_GETDLGCODE, 0, 0);
+    if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
         SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
     else
         SetFocus(control);
+    if (selectText && (code & DLGC_HASSETSEL))
+        SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+void CZelIpSettingDlg::SetText(int id, const Wording& text)
+{
+    SetWindowTextW(AllControls().Control(id), Translated(text).c_str());
+}
+
+void CZelIpSettingDlg::Describe(int id, const Wording& description)
+{
+    if (const HWND control = AllControls().Control(id))
+        SetAccessibleDescription(control, Translated(description));
+}
+
+void CZelIpSettingDlg::DescribeWindow(const Wording& description)
+{
+    SetAccessibleDescription(hwnd, Translated(description));
+}
+
+void CZelIpSettingDlg::SayStatus(const Wording& text)
+{
+    statusLine.Say(Translated(text));
+}
+
+// The send is synchronous: the cursor says so until it is over.
+void CZelIpSettingDlg::ShowSendUnderWay(bool underWay)
+{
+    if (underWay)
+        cursorBeforeSend = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    else
+        SetCursor(cursorBeforeSend);
 }
 
 HWND CZelIpSettingDlg::PageWindow(PageId page) const

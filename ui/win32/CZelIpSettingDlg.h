@@ -1,26 +1,28 @@
 // The main window: the output destination, the IP settings and Sound pages
-// under a row of tabs, and the commands that send frames through CPrintOut.
-// It hosts the window's behaviour: Win32 messages become its calls, and what
-// it decides is done here. Its own message loop (DoModal) lets the keys of
-// the behaviour (Ctrl+Tab, F6, the pages' keys) come before the dialog
-// manager's.
+// under a row of tabs. It hosts the window's behaviour: Win32 messages
+// become its calls, and it renders what the behaviour says (WindowHost);
+// the behaviour carries each command to the printer. Its own message loop
+// (DoModal) lets the keys of the behaviour (Ctrl+Tab, F6, the pages' keys)
+// come before the dialog manager's.
 #pragma once
 
 #include "ui/win32/CTabIpSetting.h"
 #include "ui/win32/CTabSound.h"
 #include "ui/win32/HwndControls.h"
+#include "ui/win32/StatusLine.h"
 
 #include "behaviour/MainWindowBehaviour.h"
+#include "behaviour/MainWindowPresenter.h"
+#include "behaviour/WindowHost.h"
 
 #include <windows.h>
 
-#include <string>
-
 namespace zel::win32 {
 
-class CZelIpSettingDlg {
+class CZelIpSettingDlg : private WindowHost {
 public:
-    CZelIpSettingDlg();
+    // writer: what the frames are sent through.
+    explicit CZelIpSettingDlg(FrameWriter& writer);
 
     // Runs the window until it is closed; IDOK or IDCANCEL.
     INT_PTR DoModal();
@@ -30,14 +32,13 @@ public:
     CTabIpSetting ipPage;
     CTabSound soundPage;
     MainWindowBehaviour behaviour;
+    MainWindowPresenter presenter;
 
 private:
     BOOL OnInitDialog();
     void AddAboutToSystemMenu();
     void CreatePages();
     void PlacePages();
-    void CreateConfirmation();
-    void PlaceConfirmation();
     void NameForScreenReaders();
     bool OnSysCommand(WPARAM id);
     void OnCommand(int id, int code);
@@ -51,17 +52,22 @@ private:
     void SwitchPane();
     void TabToNext(bool forward);
 
-    void Carry(const Decision& decision);
-    void SendFrame(const CommandFrame& frame);
-    void ShowConfirmation(const std::wstring& text);
-    void FocusOn(int id);
+    void ShowMessage(const Message& message) override;
+    bool Ask(const Message& question) override;
+    void Focus(int id, bool selectText) override;
+    void SetText(int id, const Wording& text) override;
+    void Describe(int id, const Wording& description) override;
+    void DescribeWindow(const Wording& description) override;
+    void SayStatus(const Wording& text) override;
+    void ShowSendUnderWay(bool underWay) override;
+
     HWND PageWindow(PageId page) const;
     HwndControls AllControls() const;
     int FocusId() const;
 
     HICON icon;
-    // That the last send went out; hidden until one did.
-    HWND confirmation = nullptr;
+    StatusLine statusLine;
+    HCURSOR cursorBeforeSend = nullptr;
     bool ended = false;
     INT_PTR result = IDCANCEL;
 };

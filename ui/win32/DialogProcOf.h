@@ -1,9 +1,11 @@
 // The dialog procedure of a window class of this folder: the object comes
 // with WM_INITDIALOG (the dialog's creation parameter) and gets every
 // message after it through its OnMessage. Its controls are grown to their
-// texts first, and again when the window moves to a monitor of another DPI.
+// texts first, and again when the window moves to a monitor of another DPI;
+// its buttons are named for screen readers.
 #pragma once
 
+#include "ui/win32/AccessibleName.h"
 #include "ui/win32/GrowToTexts.h"
 
 #include <windows.h>
@@ -23,6 +25,7 @@ INT_PTR CALLBACK DialogProcOf(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         reinterpret_cast<Window*>(lParam)->hwnd = dialog;
         GrowToTexts(dialog);
+        NameButtonsWithoutMnemonics(dialog);
     }
     // Left to the dialog manager, which scales the dialog; the fitting
     // comes after it.

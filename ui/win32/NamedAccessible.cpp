@@ -1,10 +1,29 @@
 #include "ui/win32/NamedAccessible.h"
 
+#include <string_view>
+
 namespace zel::win32 {
 
-NamedAccessible::NamedAccessible(IAccessible* inner, std::wstring name)
+namespace {
+
+bool IsSelf(VARIANT child)
+{
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+HRESULT Answer(const std::wstring& text, BSTR* answer)
+{
+    if (!answer)
+        return E_POINTER;
+    *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *answer ? S_OK : E_OUTOFMEMORY;
+}
+
+} // namespace
+
+NamedAccessible::NamedAccessible(IAccessible* inner, AccessibleTexts texts)
     : inner(inner)
-    , name(std::move(name))
+    , texts(std::move(texts))
 {
 }
 
@@ -78,12 +97,9 @@ HRESULT NamedAccessible::get_accChild(VARIANT child, IDispatch** dispatch)
 
 HRESULT NamedAccessible::get_accName(VARIANT child, BSTR* answer)
 {
-    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
+    if (!IsSelf(child) || texts.name.empty())
         return inner->get_accName(child, answer);
-    if (!answer)
-        return E_POINTER;
-    *answer = SysAllocStringLen(name.data(), static_cast<UINT>(name.size()));
-    return *answer ? S_OK : E_OUTOFMEMORY;
+    return Answer(texts.name, answer);
 }
 
 HRESULT NamedAccessible::get_accValue(VARIANT child, BSTR* value)
@@ -93,7 +109,9 @@ HRESULT NamedAccessible::get_accValue(VARIANT child, BSTR* value)
 
 HRESULT NamedAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    return inner->get_accDescription(child, description);
+    if (!IsSelf(child) || texts.description.empty())
+        return inner->get_accDescription(child, description);
+    return Answer(texts.description, description);
 }
 
 HRESULT NamedAccessible::get_accRole(VARIANT child, VARIANT* role)
@@ -116,9 +134,16 @@ HRESULT NamedAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic
     return inner->get_accHelpTopic(file, child, topic);
 }
 
+// The system spells the key as the text holds it: "Alt+d".
 HRESULT NamedAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 {
-    return inner->get_accKeyboardShortcut(child, shortcut);
+    const HRESULT result = inner->get_accKeyboardShortcut(child, shortcut);
+    if (SUCCEEDED(result) && shortcut && *shortcut) {
+        const std::wstring_view spelled(*shortcut);
+        const std::size_t plus = spelled.rfind(L'+');
+        CharUpperW(*shortcut + (plus == std::wstring_view::npos ? 0 : plus + 1));
+    }
+    return result;
 }
 
 HRESULT NamedAccessible::get_accFocus(VARIANT* child)

@@ -1,6 +1,8 @@
-// The system's own accessible object of a control, with the name that the
-// program gives it: Windows would name an octet field after the static
-// text before it (".") and a list after its text. Everything else is the
+// The system's own accessible object of a control, with the name and the
+// description that the program gives it: Windows would name an octet field
+// after the static text before it (".") and a list after its text, and a
+// button with its mnemonic's marker. Its shortcut is spelled as Windows
+// spells it elsewhere ("Alt+D", not "Alt+d"). Everything else is the
 // system's answer.
 #pragma once
 
@@ -11,10 +13,16 @@
 
 namespace zel::win32 {
 
+// What a screen reader reads of a control; an empty text: the system's.
+struct AccessibleTexts {
+    std::wstring name;
+    std::wstring description;
+};
+
 class NamedAccessible final : public IAccessible {
 public:
     // Takes over one reference to inner.
-    NamedAccessible(IAccessible* inner, std::wstring name);
+    NamedAccessible(IAccessible* inner, AccessibleTexts texts);
     NamedAccessible(const NamedAccessible&) = delete;
     NamedAccessible& operator=(const NamedAccessible&) = delete;
 
@@ -55,7 +63,7 @@ private:
     ~NamedAccessible();
 
     IAccessible* const inner;
-    const std::wstring name;
+    const AccessibleTexts texts;
     LONG references = 1;
 };
 

@@ -14,6 +14,11 @@ PageKey PageKeyOf(WPARAM virtualKey)
         return PageKey::FullStop;
     case VK_ESCAPE:
         return PageKey::Escape;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+        return PageKey::Arrow;
     default:
         return PageKey::Other;
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "behaviour/Message.h"
-#include "behaviour/Text.h"
+#include "wording/Text.h"
 
 #include <string>
 

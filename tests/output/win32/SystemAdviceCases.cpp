@@ -4,17 +4,16 @@ namespace zel::test {
 
 std::vector<AdviceCase> SystemAdviceCases()
 {
-    const DestinationKind queue = DestinationKind::PrinterQueue;
     return {
-        {"port denied", DestinationKind::Port, "COM3:", SendStep::OpenPort, SendCause::AccessDenied, "",
+        {"port denied", {1, "COM3:"}, SendStep::OpenPort, SendCause::AccessDenied, "",
          "Ask your administrator for access to COM3:."},
-        {"printing not available", queue, "Zel", SendStep::LoadSpooler, SendCause::SpoolerUnavailable, "",
+        {"printing not available", {0, "Zel"}, SendStep::LoadSpooler, SendCause::SpoolerUnavailable, "",
          "Check that the Print Spooler service is running", FailureHint::SendToPort},
-        {"server not answering", queue, "Zel", SendStep::QueryQueue, SendCause::ServerNotRunning, "",
+        {"server not answering", {0, "Zel"}, SendStep::QueryQueue, SendCause::ServerNotRunning, "",
          "does not answer, so the printer Zel cannot be reached. Check that the computer is on"},
-        {"rejecting printer", queue, "Zel", SendStep::CreateJob, SendCause::QueueRejectingJobs, "",
+        {"rejecting printer", {0, "Zel"}, SendStep::CreateJob, SendCause::QueueRejectingJobs, "",
          "Open its queue in Windows' printer settings"},
-        {"document refused", queue, "Zel", SendStep::FinishDocument, SendCause::DocumentRefused, "",
+        {"document refused", {0, "Zel"}, SendStep::FinishDocument, SendCause::DocumentRefused, "",
          "Check the printer and its queue in Windows' printer settings"},
     };
 }

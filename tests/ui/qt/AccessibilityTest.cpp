@@ -229,7 +229,7 @@ TEST_F(AccessibilityTest, AboutBoxAndMessageBoxHaveNamedControlsAndIcons)
         EXPECT_TRUE(namedIcon);
         static_cast<QMessageBox&>(modal).accept();
     });
-    MessageBox::Show("failled");
+    MessageBox::Show({Wording::Verbatim("failled")});
     EXPECT_TRUE(box.Seen());
 }
 

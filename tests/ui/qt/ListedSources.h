@@ -17,9 +17,9 @@ inline DestinationList Listed(std::vector<std::string> names)
 }
 
 // A list that could not be read in full (found: what was read), for why.
-inline DestinationList NotListed(DestinationKind kind, std::string why, std::vector<std::string> found = {})
+// step: SendStep::ListPorts or ListPrinters.
+inline DestinationList NotListed(SendStep step, std::string why, std::vector<std::string> found = {})
 {
-    const SendStep step = kind == DestinationKind::Port ? SendStep::ListPorts : SendStep::ListPrinters;
     return {std::move(found), {.step = step, .cause = SendCause::ListFailed, .platformText = std::move(why)}};
 }
 

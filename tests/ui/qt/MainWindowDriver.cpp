@@ -7,6 +7,7 @@
 #include "tests/ui/qt/WindowWaits.h"
 
 #include "ui/qt/MessageBox.h"
+#include "ui/qt/TranslatedText.h"
 #include "ui/qt/SortedComboBox.h"
 #include "ui/qt/TabControl.h"
 
@@ -20,13 +21,13 @@
 namespace zel::test {
 
 MainWindowDriver::MainWindowDriver(DestinationSources sources)
-    : window(std::move(sources))
+    : window(writer, std::move(sources))
 {
-    MessageBox::SetHook([this](const MessageBox::Message& message) {
-        messages << message.text;
-        details << message.detail;
+    MessageBox::SetHook([this](const Message& message) {
+        messages << Translated(message.text);
+        details << Translated(message.detail);
         if (onMessage)
-            onMessage(message.text);
+            onMessage(messages.back());
     });
 }
 

@@ -6,6 +6,8 @@
 #include "ui/qt/CPortSettingDlg.h"
 #include "ui/qt/CZelIpSettingDlg.h"
 
+#include "output/CPrintOut.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,7 @@ public:
     // Runs inside each message, while it would be on screen.
     std::function<void(const QString& text)> onMessage;
 
+    CPrintOut writer;
     CZelIpSettingDlg window;
     const CZelIpSettingDlg::Controls& controls = window.controls;
 };

@@ -39,7 +39,7 @@ TEST(MessageBox, ShowsAWarningWithOneOkButtonAndTheApplicationsNameInFull)
         ExpectTitleAndTextsShown(messageBox);
         QTest::keyClick(messageBox.windowHandle(), Qt::Key_Return);
     });
-    MessageBox::Show("failled");
+    MessageBox::Show({Wording::Verbatim("failled")});
 
     ASSERT_TRUE(box.Seen());
     EXPECT_EQ(title, QCoreApplication::applicationName());
@@ -56,12 +56,12 @@ TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextForScreenReadersAndNamesIt
 {
     MessageBox::SetHook({});
     struct Case {
-        MessageBox::Kind kind;
+        Message::Kind kind;
         QMessageBox::Icon icon;
         const char* iconName;
     };
-    const Case cases[] = {{MessageBox::Kind::Warning, QMessageBox::Warning, "Warning"},
-                          {MessageBox::Kind::Information, QMessageBox::Information, "Information"}};
+    const Case cases[] = {{Message::Kind::Warning, QMessageBox::Warning, "Warning"},
+                          {Message::Kind::Information, QMessageBox::Information, "Information"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iconName);
         QString detail;
@@ -85,7 +85,7 @@ TEST(MessageBox, ShowsTheDetailUnderTheTextAsPlainTextForScreenReadersAndNamesIt
                 iconName = picture->accessibleName();
             QTest::keyClick(messageBox.windowHandle(), Qt::Key_Return);
         });
-        MessageBox::Show({c.kind, "failled", "No printer \"<b>Zel</b>\"."});
+        MessageBox::Show({Wording::Verbatim("failled"), Wording::Verbatim("No printer \"<b>Zel</b>\"."), c.kind});
 
         ASSERT_TRUE(box.Seen());
         EXPECT_EQ(detail, "No printer \"<b>Zel</b>\".");

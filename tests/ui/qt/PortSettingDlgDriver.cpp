@@ -4,6 +4,8 @@
 #include "tests/ui/qt/KeyInput.h"
 #include "tests/ui/qt/WindowWaits.h"
 
+#include "ui/qt/TranslatedText.h"
+
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@ namespace zel::test {
 
 PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
     : dialog(nullptr, std::move(sources))
-    , shownBefore(MessageBox::SetHook([this](const MessageBox::Message& message) { messages << message.text; }))
+    , shownBefore(MessageBox::SetHook([this](const Message& message) { messages << Translated(message.text); }))
     , finished(&dialog, &QDialog::finished)
 {
 }

@@ -27,7 +27,7 @@ namespace {
 
 DestinationList Failed()
 {
-    return NotListed(DestinationKind::PrinterQueue, "the print server did not answer");
+    return NotListed(SendStep::ListPrinters, "the print server did not answer");
 }
 
 // Deliberately out of order: the lists must sort them.
@@ -61,9 +61,9 @@ TEST(PortSettingDlg, OpensInTheModeTheEnumerationsAllow)
         {"no ports", Listed({}), kPrinters, false, {}, kSortedPrinters},
         {"ports failing", Failed(), kPrinters, false, {}, kSortedPrinters},
         {"both failing", Failed(), Failed(), false, {}, {}},
-        {"ports found in part", NotListed(DestinationKind::Port, "cannot list /dev/usb", {"/dev/ttyS1", "/dev/lp0"}), kPrinters, true,
+        {"ports found in part", NotListed(SendStep::ListPorts, "cannot list /dev/usb", {"/dev/ttyS1", "/dev/lp0"}), kPrinters, true,
          {"/dev/lp0", "/dev/ttyS1"}, kSortedPrinters},
-        {"printers found in part", kPorts, NotListed(DestinationKind::PrinterQueue, "the print server stopped answering", {"braille"}), true,
+        {"printers found in part", kPorts, NotListed(SendStep::ListPrinters, "the print server stopped answering", {"braille"}), true,
          kSortedPorts, {"braille"}},
     };
     for (const OpeningCase& c : cases) {
@@ -98,9 +98,9 @@ TEST(PortSettingDlg, AListThatCouldNotBeReadSaysWhy)
         QString printerWhy;
     } cases[] = {
         {"both read", kPorts, kPrinters, "", ""},
-        {"ports failed", NotListed(DestinationKind::Port, "udev finds no devices at all"), kPrinters, portsFailed, ""},
+        {"ports failed", NotListed(SendStep::ListPorts, "udev finds no devices at all"), kPrinters, portsFailed, ""},
         {"printers failed", kPorts, Failed(), "", printersFailed},
-        {"both failed", NotListed(DestinationKind::Port, "udev finds no devices at all", {"/dev/ttyS1"}), Failed(), portsFailed,
+        {"both failed", NotListed(SendStep::ListPorts, "udev finds no devices at all", {"/dev/ttyS1"}), Failed(), portsFailed,
          printersFailed},
     };
     for (const auto& c : cases) {

@@ -47,9 +47,7 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        MessageBox::SetHook([this](const MessageBox::Message& message) {
-            messages << message.text;
-        });
+        MessageBox::SetHook([this](const Message& message) { messages << Translated(message.text); });
     }
 
     void TearDown() override { MessageBox::SetHook({}); }

@@ -58,6 +58,21 @@ TEST_F(TabSoundTest, ClickingARadioButtonChoosesItAndItsFrame)
     }
 }
 
+// Round the group as in a Windows dialog: Up on "Buzzer" is not silent.
+TEST_F(TabSoundTest, EveryArrowKeyChoosesTheOtherButton)
+{
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+        SCOPED_TRACE(key);
+        Click(Buzzer());
+        Press(key);
+        EXPECT_EQ(Focus(), Sound());
+        EXPECT_TRUE(Sound()->isChecked());
+        Press(key);
+        EXPECT_EQ(Focus(), Buzzer());
+        EXPECT_TRUE(Buzzer()->isChecked());
+    }
+}
+
 TEST_F(TabSoundTest, EnterAndEscapeOnARadioButtonStayOnThePage)
 {
     QSignalSpy exitClicks(exitButton, &QPushButton::clicked);

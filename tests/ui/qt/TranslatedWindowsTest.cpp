@@ -136,23 +136,23 @@ QList<ShownText> ShownTexts()
 
     // Each message: no destination, a bad octet, the display notice, a
     // failed send.
-    QList<MessageBox::Message> messages;
-    MessageBox::SetHook([&](const MessageBox::Message& message) { messages << message; });
+    QList<Message> messages;
+    MessageBox::SetHook([&](const Message& message) { messages << message; });
     driver.controls.set->click();
     driver.ChooseDestination(1, kMissingPort);
     driver.controls.set->click();
     driver.controls.display->click();
     EXPECT_EQ(messages.size(), 4);
-    for (const MessageBox::Message& message : messages) {
-        texts.append({"message", message.text});
-        if (!message.detail.isEmpty())
-            texts.append({"message detail", message.detail, true});
+    for (const Message& message : messages) {
+        texts.append({"message", Translated(message.text)});
+        if (!Translated(message.detail).isEmpty())
+            texts.append({"message detail", Translated(message.detail), true});
     }
 
     // The question before an address that cannot work is sent: a finding
     // in each field.
-    QList<MessageBox::Message> questions;
-    MessageBox::SetAnswerHook([&](const MessageBox::Message& question) {
+    QList<Message> questions;
+    MessageBox::SetAnswerHook([&](const Message& question) {
         questions << question;
         return false;
     });
@@ -163,9 +163,9 @@ QList<ShownText> ShownTexts()
     driver.controls.set->click();
     MessageBox::SetAnswerHook({});
     EXPECT_EQ(questions.size(), 1);
-    for (const MessageBox::Message& question : questions) {
-        texts.append({"question", question.text, true});
-        texts.append({"question detail", question.detail});
+    for (const Message& question : questions) {
+        texts.append({"question", Translated(question.text), true});
+        texts.append({"question detail", Translated(question.detail)});
     }
 
     // Real message boxes, for their title and Qt's own buttons, the
@@ -203,7 +203,7 @@ QMap<QString, bool> AllWindowsFamilies()
                     menu.close();
                 });
     MessageBox::SetHook({});
-    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, QObject::tr("failled"), {}}); },
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({Text{"CZelIpSettingDlg", "failled"}}); },
                 [&](QWidget& box) {
                     add(box);
                     static_cast<QMessageBox&>(box).accept();
@@ -396,7 +396,7 @@ TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
 TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
 {
     const std::string file = "/usr/lib/x86_64-linux-gnu/zelipsetting/spooler.so";
-    const SendResult result{DestinationKind::PrinterQueue, "Zel",
+    const SendResult result{{0, "Zel"},
                             {.step = SendStep::LoadSpooler,
                              .cause = SendCause::SpoolerUnavailable,
                              .platformText = file + ": cannot open shared object file: No such file or directory"}};
@@ -405,7 +405,7 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
     EXPECT_FALSE(cause.contains("cannot load the printing module")) << cause.toStdString();
     EXPECT_TRUE(cause.contains(QString::fromStdString(file))) << cause.toStdString();
 
-    OnNextModal("QMessageBox", [&] { MessageBox::Show({MessageBox::Kind::Warning, "failled", cause}); },
+    OnNextModal("QMessageBox", [&] { MessageBox::Show({Text{"CZelIpSettingDlg", "failled"}, Wording::Verbatim(cause.toStdString())}); },
                 [](QWidget& box) {
                     ExpectTitleAndTextsShown(box);
                     static_cast<QMessageBox&>(box).accept();
@@ -415,15 +415,15 @@ TEST_F(TranslatedWindowsTest, MissingPrintingModuleIsSaidInFullInTheLanguage)
 TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
 {
     const std::string why = "udev finds no devices at all";
-    for (const DestinationKind kind : {DestinationKind::Port, DestinationKind::PrinterQueue}) {
-        const QString sentence = Translated(ListFailureWording(NotListed(kind, why)));
+    for (const SendStep step : {SendStep::ListPorts, SendStep::ListPrinters}) {
+        const QString sentence = Translated(ListFailureWording(NotListed(step, why)));
         SCOPED_TRACE(sentence.toStdString());
         EXPECT_FALSE(sentence.contains("Cannot read"));
         EXPECT_TRUE(sentence.contains(QString::fromStdString(why)));
     }
     const QList<QString> shown = [&] {
-        PortSettingDlgDriver driver(Sources(NotListed(DestinationKind::Port, why),
-                                            NotListed(DestinationKind::PrinterQueue, why)));
+        PortSettingDlgDriver driver(Sources(NotListed(SendStep::ListPorts, why),
+                                            NotListed(SendStep::ListPrinters, why)));
         EXPECT_TRUE(driver.Open());
         QList<QString> texts;
         for (const QWidget* control : {driver.controls.portList, driver.controls.printerList})
@@ -434,7 +434,7 @@ TEST_F(TranslatedWindowsTest, ListsThatCouldNotBeReadAreSaidInTheLanguage)
         return texts;
     }();
     EXPECT_EQ(shown.at(2), shown.at(0) + '\n' + shown.at(1));
-    EXPECT_EQ(shown.at(0), Translated(ListFailureWording(NotListed(DestinationKind::Port, why))));
+    EXPECT_EQ(shown.at(0), Translated(ListFailureWording(NotListed(SendStep::ListPorts, why))));
 }
 
 } // namespace

@@ -443,7 +443,7 @@ TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
 // window's speech; gone again when the next command starts.
 TEST_F(ZelIpSettingDlgTest, ASendThatWentOutIsConfirmedWithoutABoxAndAFailedOneIsNot)
 {
-    QSignalSpy confirmed(&Window(), &CZelIpSettingDlg::SendConfirmed);
+    QSignalSpy confirmed(&Window(), &CZelIpSettingDlg::StatusSaid);
     ChoosePty();
     Click(UseDhcp());
     Click(driver->controls.set);

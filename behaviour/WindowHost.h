@@ -1,0 +1,38 @@
+// What a host of the main window does when its behaviour says so, in its
+// own toolkit: it renders, it decides nothing. Controls are named by their
+// ids (res/ResourceIds.h).
+#pragma once
+
+#include "behaviour/Message.h"
+
+namespace zel {
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    // A modal box over the window; returns when the user has closed it.
+    virtual void ShowMessage(const Message& message) = 0;
+    // The message as a modal question with Yes and No, No the default;
+    // true for Yes.
+    virtual bool Ask(const Message& question) = 0;
+    // Gives control id the focus. An edit field's text is selected when
+    // selectText is, so that typing replaces it; else the caret goes to
+    // its end, for the user to correct it.
+    virtual void Focus(int id, bool selectText) = 0;
+    // What control id shows.
+    virtual void SetText(int id, const Wording& text) = 0;
+    // What a screen reader says of control id after its name; an empty
+    // wording: nothing.
+    virtual void Describe(int id, const Wording& description) = 0;
+    // What a screen reader says of the window after its title.
+    virtual void DescribeWindow(const Wording& description) = 0;
+    // The line under the pages: shows text and has a screen reader say it
+    // without the focus moving, the same text again too. An empty wording
+    // hides the line.
+    virtual void SayStatus(const Wording& text) = 0;
+    // From true until false a send is under way: the window shows it is busy.
+    virtual void ShowSendUnderWay(bool underWay) = 0;
+};
+
+} // namespace zel
