@@ -2,6 +2,7 @@
 
 #include "output/posix/PosixPortWriter.h"
 #include "output/udev/UdevPortLister.h"
+#include "output/udev/UdevPortWatch.h"
 
 namespace zel {
 
@@ -18,6 +19,11 @@ std::unique_ptr<PortWriter> PosixOutputPlatform::NewPortWriter() const
 DestinationList PosixOutputPlatform::ListPorts() const
 {
     return UdevPortLister::List();
+}
+
+std::unique_ptr<PortWatch> PosixOutputPlatform::WatchPorts() const
+{
+    return UdevPortWatch::Start();
 }
 
 const OutputPlatform& OutputPlatform::Native()

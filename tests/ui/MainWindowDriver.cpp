@@ -4,6 +4,7 @@
 #include "tests/ui/KeyInput.h"
 #include "tests/ui/MouseInput.h"
 #include "tests/ui/NextModal.h"
+#include "tests/ui/PortSettingDlgDriver.h"
 #include "tests/ui/WindowWaits.h"
 
 #include "ui/MessageBox.h"
@@ -83,8 +84,11 @@ void MainWindowDriver::ClickTab(int index)
 
 bool MainWindowDriver::RunSetting(const std::function<void(CPortSettingDlg& dialog)>& interaction)
 {
-    const NextModal setting("CPortSettingDlg",
-                            [&](QWidget& modal) { interaction(static_cast<CPortSettingDlg&>(modal)); });
+    const NextModal setting("CPortSettingDlg", [&](QWidget& modal) {
+        auto& dialog = static_cast<CPortSettingDlg&>(modal);
+        EXPECT_TRUE(ListsRead(dialog));
+        interaction(dialog);
+    });
     Click(controls.setting);
     EXPECT_TRUE(Activate()) << "after \"Setting...\"";
     return setting.Seen();
