@@ -84,6 +84,18 @@ bool IsUart(const char* node)
     return known;
 }
 
+// A port the 8250 driver made at an address where no UART answers the
+// kernel's probe, told by its path and its node (/dev/ttyS1) without
+// asking libudev: most machines have three or more of them.
+bool IsEightTwoFiftyWithoutUart(std::string_view syspath)
+{
+    constexpr std::string_view platformPorts = "/sys/devices/platform/serial8250/";
+    if (!syspath.starts_with(platformPorts))
+        return false;
+    const std::string node = "/dev/" + std::string(syspath.substr(syspath.rfind('/') + 1));
+    return !IsUart(node.c_str());
+}
+
 // The device that drives a serial line. Newer kernels put the serial core's
 // own devices (the port and its controller) between the two.
 udev_device* SerialDriverDevice(udev_device* line)
@@ -242,7 +254,7 @@ DestinationList UdevPortLister::List()
     std::vector<PortDevice> ports;
     bool terminals = false;
     for (const std::string& syspath : devices) {
-        if (IsTerminalOfNoPort(syspath)) {
+        if (IsTerminalOfNoPort(syspath) || IsEightTwoFiftyWithoutUart(syspath)) {
             terminals = true;
             continue;
         }
