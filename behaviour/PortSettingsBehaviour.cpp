@@ -114,6 +114,11 @@ Wording PortSettingsBehaviour::Reading(DestinationKind kind)
     return kind == DestinationKind::Port ? kReadingPorts : kReadingPrinters;
 }
 
+std::chrono::milliseconds PortSettingsBehaviour::QueuePollInterval(std::chrono::milliseconds lastReading)
+{
+    return std::max(kQueuePollShortest, 10 * lastReading);
+}
+
 std::optional<Wording> PortSettingsBehaviour::SayChanges(const std::vector<std::string>& shown,
                                                          const std::vector<std::string>& listed)
 {

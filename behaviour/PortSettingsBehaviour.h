@@ -11,6 +11,7 @@
 #include "output/DestinationLists.h"
 #include "output/OutputDestination.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ public:
 
     // Said while the list of kind is being read.
     static Wording Reading(DestinationKind kind);
+
+    // How long to wait before asking the print server again for its queues,
+    // given how long the last answer took: every 2 s, and never more than
+    // a tenth of the time, so that a server of thousands of queues is
+    // asked as lightly as one of ten.
+    static std::chrono::milliseconds QueuePollInterval(std::chrono::milliseconds lastReading);
+    static constexpr std::chrono::milliseconds kQueuePollShortest{2000};
 
     // What a screen reader hears when a list read again differs from the
     // one shown ("/dev/ttyUSB0 added"); nothing when it does not.

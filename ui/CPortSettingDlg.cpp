@@ -68,6 +68,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     , printerReading(new ListReading(
           this->sources.printers,
           [this](const DestinationList& found, bool first) { OnPrintersListed(found, first); }, this))
+    , queuePoll(new QTimer(this))
 {
     NameControlsForScreenReaders();
     AddKeyList();
@@ -110,9 +111,8 @@ void CPortSettingDlg::FillPrinterList()
     printerReading->Read();
     // No server tells a client of its queues unasked: a light question
     // every few seconds, only while the dialog is open.
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, printerReading, &ListReading::Read);
-    poll->start(kQueuePollMs);
+    connect(queuePoll, &QTimer::timeout, printerReading, &ListReading::Read);
+    queuePoll->start(PortSettingsBehaviour::kQueuePollShortest);
 }
 
 void CPortSettingDlg::WatchPorts()
@@ -153,6 +153,7 @@ void CPortSettingDlg::OnPortsListed(const DestinationList& ports, bool first)
 
 void CPortSettingDlg::OnPrintersListed(const DestinationList& printers, bool first)
 {
+    queuePoll->setInterval(PortSettingsBehaviour::QueuePollInterval(printerReading->LastTook()));
     if (first)
         Fill(*controls.printerList, DestinationKind::PrinterQueue, printers, *portReading);
     else

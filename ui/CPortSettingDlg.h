@@ -22,6 +22,7 @@ class StatusNote;
 } // namespace zel
 
 class QLabel;
+class QTimer;
 class QPushButton;
 class QRadioButton;
 
@@ -59,9 +60,6 @@ public:
     // Whether both lists have come at least once.
     bool ListsRead() const;
 
-    // How often the print server is asked again for its queues.
-    static constexpr int kQueuePollMs = 2000;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,5 +92,6 @@ private:
     zel::DestinationSources sources;
     zel::ListReading* const portReading;
     zel::ListReading* const printerReading;
+    QTimer* const queuePoll;
     std::unique_ptr<zel::PortWatch> portWatch;
 };

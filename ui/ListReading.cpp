@@ -22,6 +22,7 @@ void ListReading::Read()
     // The task holds its own copy of the source and of the promise: the
     // window may be gone before a server answers.
     auto promise = std::make_shared<QPromise<DestinationList>>();
+    asked.start();
     watcher.setFuture(promise->future());
     promise->start();
     QThreadPool::globalInstance()->start([promise, source = source] {
@@ -33,6 +34,7 @@ void ListReading::Read()
 void ListReading::Take()
 {
     const DestinationList list = watcher.result();
+    took = std::chrono::milliseconds(asked.elapsed());
     const bool first = !done;
     done = true;
     if (again) {

@@ -6,9 +6,11 @@
 
 #include "output/DestinationLists.h"
 
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 
 namespace zel {
@@ -30,12 +32,17 @@ public:
     // Whether a list has come back at least once.
     bool Done() const { return done; }
 
+    // How long the last reading took, from asking to the answer.
+    std::chrono::milliseconds LastTook() const { return took; }
+
 private:
     void Take();
 
     Source source;
     Listed listed;
     QFutureWatcher<DestinationList> watcher;
+    QElapsedTimer asked;
+    std::chrono::milliseconds took{0};
     bool again = false;
     bool done = false;
 };

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             opened = now;
         if (listed < 0 && dialog.ListsRead())
             listed = now;
-        if (opened >= 0 && listed >= 0 && now > listed + (CPortSettingDlg::kQueuePollMs + 500) * 1'000'000LL)
+        if (opened >= 0 && listed >= 0 && now > listed + std::chrono::nanoseconds(zel::PortSettingsBehaviour::kQueuePollShortest).count() + 500'000'000LL)
             app.quit();
     });
     watch.start();

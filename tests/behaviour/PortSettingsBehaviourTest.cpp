@@ -126,6 +126,21 @@ TEST(PortSettingsLists, ALostListSaysWhyInZelctlsWords)
     EXPECT_EQ(Compose(*why, CatalogOf(german)), "Die Liste der Anschlüsse kann nicht gelesen werden (udev finds no devices).");
 }
 
+TEST(PortSettingsLists, TheServerIsAskedAgainAsLightlyAtAnySize)
+{
+    using std::chrono::milliseconds;
+    const std::pair<milliseconds, milliseconds> rows[] = {
+        {milliseconds(3), milliseconds(2000)},
+        {milliseconds(200), milliseconds(2000)},
+        {milliseconds(250), milliseconds(2500)},
+        {milliseconds(3000), milliseconds(30000)},
+    };
+    for (const auto& [reading, interval] : rows) {
+        SCOPED_TRACE(reading.count());
+        EXPECT_EQ(Behaviour::QueuePollInterval(reading), interval);
+    }
+}
+
 // Each change is named once; many at once are counted, not read out one by
 // one; a list read again unchanged says nothing.
 TEST(PortSettingsLists, ChangesAreSaidOnceByName)

@@ -143,7 +143,7 @@ void CPortSettingDlg::OnInitDialog()
     StartReading(ports, EnumeratePorts);
     // No spooler tells a program of its queues unasked: a light question
     // every few seconds, only while the dialog is open.
-    SetTimer(hwnd, kQueuePoll, kQueuePollMs, nullptr);
+    PollQueuesEvery(PortSettingsBehaviour::kQueuePollShortest);
 }
 
 void CPortSettingDlg::StartReading(ShownList& list, ListReading::Source source)
@@ -166,6 +166,8 @@ void CPortSettingDlg::OnListRead(ShownList& list)
     const std::optional<DestinationList> found = list.reading->Take();
     if (!found)
         return;
+    if (list.kind == DestinationKind::PrinterQueue)
+        PollQueuesEvery(PortSettingsBehaviour::QueuePollInterval(list.reading->LastTook()));
     if (first) {
         Fill(list, found->names);
         SendMessageW(GetDlgItem(hwnd, list.id), CB_SETTOPINDEX, 0, 0);
@@ -205,6 +207,12 @@ void CPortSettingDlg::Fill(ShownList& list, const std::vector<std::string>& name
     SendMessageW(control, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(control, nullptr, TRUE);
     list.names = names;
+}
+
+// Set again, the timer keeps its id and takes the new interval.
+void CPortSettingDlg::PollQueuesEvery(std::chrono::milliseconds interval)
+{
+    SetTimer(hwnd, kQueuePoll, static_cast<UINT>(interval.count()), nullptr);
 }
 
 // A live region, so that a screen reader says it without the focus moving.

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,9 +32,6 @@ public:
     int directToPort = 0;
     PortSettingsBehaviour behaviour;
 
-    // How often the spooler is asked again for its queues.
-    static constexpr UINT kQueuePollMs = 2000;
-
 private:
     // The list a reading fills, what it shows, and the button that captions it.
     struct ShownList {
@@ -48,6 +46,7 @@ private:
     void StartReading(ShownList& list, ListReading::Source source);
     void OnListRead(ShownList& list);
     void Fill(ShownList& list, const std::vector<std::string>& names);
+    void PollQueuesEvery(std::chrono::milliseconds interval);
     void CreateNote();
     void Say(const std::wstring& text);
     void OnRadioClicked(int id);

@@ -39,6 +39,7 @@ void ListReading::Read()
         }
         shared->running = true;
     }
+    asked = GetTickCount64();
     std::thread([shared = shared, source = source] {
         for (;;) {
             DestinationList list = source();
@@ -61,6 +62,8 @@ std::optional<DestinationList> ListReading::Take()
     std::optional<DestinationList> read = std::move(shared->read);
     shared->read.reset();
     done = done || read.has_value();
+    if (read)
+        took = std::chrono::milliseconds(GetTickCount64() - asked);
     return read;
 }
 

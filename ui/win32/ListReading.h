@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,12 +35,17 @@ public:
     // Whether a list has been taken at least once.
     bool Done() const { return done; }
 
+    // How long the last reading took, from asking to taking its list.
+    std::chrono::milliseconds LastTook() const { return took; }
+
 private:
     struct Shared;
 
     std::shared_ptr<Shared> shared;
     Source source;
     bool done = false;
+    ULONGLONG asked = 0;
+    std::chrono::milliseconds took{0};
 };
 
 } // namespace zel::win32
