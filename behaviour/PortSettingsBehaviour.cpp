@@ -116,7 +116,7 @@ Wording PortSettingsBehaviour::Reading(DestinationKind kind)
 
 std::chrono::milliseconds PortSettingsBehaviour::QueuePollInterval(std::chrono::milliseconds lastReading)
 {
-    return std::max(kQueuePollShortest, 10 * lastReading);
+    return std::clamp(10 * lastReading, kQueuePollShortest, kQueuePollLongest);
 }
 
 std::optional<Wording> PortSettingsBehaviour::SayChanges(const std::vector<std::string>& shown,

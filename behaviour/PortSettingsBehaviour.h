@@ -64,9 +64,11 @@ public:
     // How long to wait before asking the print server again for its queues,
     // given how long the last answer took: every 2 s, and never more than
     // a tenth of the time, so that a server of thousands of queues is
-    // asked as lightly as one of ten.
+    // asked as lightly as one of ten; yet at least every 10 s, so that a
+    // new queue is never long in coming.
     static std::chrono::milliseconds QueuePollInterval(std::chrono::milliseconds lastReading);
     static constexpr std::chrono::milliseconds kQueuePollShortest{2000};
+    static constexpr std::chrono::milliseconds kQueuePollLongest{10000};
 
     // What a screen reader hears when a list read again differs from the
     // one shown ("/dev/ttyUSB0 added"); nothing when it does not.

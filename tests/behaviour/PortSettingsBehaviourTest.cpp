@@ -133,7 +133,8 @@ TEST(PortSettingsLists, TheServerIsAskedAgainAsLightlyAtAnySize)
         {milliseconds(3), milliseconds(2000)},
         {milliseconds(200), milliseconds(2000)},
         {milliseconds(250), milliseconds(2500)},
-        {milliseconds(3000), milliseconds(30000)},
+        {milliseconds(900), milliseconds(9000)},
+        {milliseconds(3000), milliseconds(10000)},
     };
     for (const auto& [reading, interval] : rows) {
         SCOPED_TRACE(reading.count());
