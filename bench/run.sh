@@ -10,6 +10,11 @@
 # scripts/build-windows.sh when it has no zelctl.exe) and run under Wine
 # through tests/wine/safe-wine.sh, WINE_ROUNDS rounds (3). QUEUES sets the number of queues (300),
 # ROUNDS the rounds per pair (10), RUNS the runs of each side per round (3).
+# Then, on servers of LIST_QUEUES queues each (10 300 10000): zelctl list
+# against lpstat -e, the same under Wine up to WINE_LIST_QUEUES queues
+# (300; Wine copies every queue into its registry at each start), and the
+# Port settings dialog's open time, the time until its lists are shown and
+# the longest stall of its user-interface thread, DIALOG_ROUNDS runs (5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" hyperfine time libxcb1-dev python3
@@ -21,11 +26,13 @@ fi
 build=$(realpath "$build")
 cmake -S "$root/bench" -B "$build/bench" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/bench" -j"$(nproc)" >/dev/null
+cmake --build "$build" --target port-settings-open -j"$(nproc)" >/dev/null
 zelctl=$build/bin/zelctl
 printer=$build/bin/zel-virtual-printer
 window=$build/bin/ZelIpSetting
 bare=$build/bench/bare-dialog
 first_map=$build/bench/first-map
+port_settings_open=$build/bench-window/port-settings-open
 windows=$(realpath -m "${WINDOWS_BUILD_DIR:-$root/build-windows}")
 [ -x "$windows/bin/zelctl.exe" ] || BUILD_WINDOWS_DIR=$windows "$root/scripts/build-windows.sh"
 zelctl_exe=$windows/bin/zelctl.exe
@@ -149,6 +156,36 @@ x86_64-w64-mingw32-g++-posix -O2 -static -o "$bare_console" "$root/bench/BareCon
 )
 compare_size
 
+# A server of $1 raw queues, written as cupsd keeps them before it starts:
+# ten thousand lpadmin calls would take longer than the benchmark.
+start_server_of() {
+    local queues=$1 dir=$work/cups-$1 i
+    mkdir -p "$dir/etc"
+    for ((i = 1; i <= queues; i++)); do
+        printf '<Printer Bench%05d>\nState Idle\nAccepting Yes\nDeviceURI capture:%s/Bench%05d.bin\n</Printer>\n' \
+            "$i" "$dir" "$i"
+    done >"$dir/etc/printers.conf"
+    "$root/tests/fixtures/start-private-cupsd.sh" "$dir" >/dev/null
+    export CUPS_SERVER=$dir/cups.sock
+}
+
+for queues in ${LIST_QUEUES:-10 300 10000}; do
+    echo "bench: $queues queues" >&2
+    start_server_of "$queues"
+    compare "list$queues" "\`zelctl list\`, $queues queues" "$zelctl list" "\`lpstat -e\`" "lpstat -e"
+    if ((queues <= ${WINE_LIST_QUEUES:-300})); then
+        (
+            rounds=${WINE_ROUNDS:-3}
+            compare "winelist$queues" "\`zelctl.exe list\` under Wine, $queues queues" "$safe_wine $zelctl_exe list" \
+                "\`lpstat -e\`" "lpstat -e"
+        )
+    fi
+    for ((round = 0; round < ${DIALOG_ROUNDS:-5}; round++)); do
+        "$port_settings_open" >"$work/dialog.$queues.$round"
+    done
+    "$root/tests/fixtures/cupsd-stop.sh" "$work/cups-$queues" >/dev/null 2>&1 || true
+done
+
 python3 - "$work" <<'EOF'
 import glob, json, statistics, sys
 work = sys.argv[1]
@@ -171,6 +208,20 @@ for line in open(f"{work}/rows"):
                         / 1024 for side in ("ours", "bare"))
         cells = f"{ours:.1f} MiB", f"{name} {theirs:.1f} MiB"
     print(f"| {what} | {cells[0]} | {cells[1]} | {ours / theirs:.2f}× |")
+
+# The dialog: medians of its runs at each number of queues, its open time
+# set against the one with the fewest queues.
+counts = sorted({int(path.split(".")[-2]) for path in glob.glob(f"{work}/dialog.*.*")})
+if counts:
+    print()
+    print("| Port settings, queues | open | lists shown | longest stall of the window | open against the fewest |")
+    print("|---|---|---|---|---|")
+    base = None
+    for count in counts:
+        runs = [list(map(float, open(p).read().split())) for p in glob.glob(f"{work}/dialog.{count}.*")]
+        opened, listed, stall = (statistics.median(run[i] for run in runs) for i in range(3))
+        base = base or opened
+        print(f"| {count} | {opened:.1f} ms | {listed:.1f} ms | {stall:.1f} ms | {opened / base:.2f}× |")
 EOF
 
 # What the window has mapped at its first map that the bare dialog has not:

@@ -94,6 +94,34 @@ Eingabe: OK. Esc: Abbrechen.</translation>
         <source>Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.</source>
         <translation>Alt+D: die Liste der Anschlüsse. Alt+Ü: die Liste der Drucker. F1 zeigt alle Tasten.</translation>
     </message>
+    <message>
+        <source>The ports are still being read. Choose again in a moment, or Cancel.</source>
+        <translation>Die Anschlüsse werden noch gelesen. Wählen Sie gleich noch einmal, oder Abbrechen.</translation>
+    </message>
+    <message>
+        <source>The printers are still being read. Choose again in a moment, or Cancel.</source>
+        <translation>Die Drucker werden noch gelesen. Wählen Sie gleich noch einmal, oder Abbrechen.</translation>
+    </message>
+    <message>
+        <source>reading the ports...</source>
+        <translation>Anschlüsse werden gelesen...</translation>
+    </message>
+    <message>
+        <source>reading the printers...</source>
+        <translation>Drucker werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugekommen</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>The list changed: %1 added, %2 removed</source>
+        <translation>Die Liste hat sich geändert: %1 hinzugekommen, %2 entfernt</translation>
+    </message>
 </context>
 <context>
     <name>CTabIpSetting</name>

@@ -94,6 +94,34 @@ Enter: OK。Esc: キャンセル。</translation>
         <source>Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.</source>
         <translation>Alt+D キーでポートの一覧、Alt+P キーでプリンターの一覧に移ります。F1 キーですべてのキーの一覧を表示します。</translation>
     </message>
+    <message>
+        <source>The ports are still being read. Choose again in a moment, or Cancel.</source>
+        <translation>ポートを読み込み中です。しばらくしてからもう一度選ぶか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>The printers are still being read. Choose again in a moment, or Cancel.</source>
+        <translation>プリンターを読み込み中です。しばらくしてからもう一度選ぶか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>reading the ports...</source>
+        <translation>ポートを読み込み中...</translation>
+    </message>
+    <message>
+        <source>reading the printers...</source>
+        <translation>プリンターを読み込み中...</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 が追加されました</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 が削除されました</translation>
+    </message>
+    <message>
+        <source>The list changed: %1 added, %2 removed</source>
+        <translation>一覧が変わりました: %1 件追加、%2 件削除</translation>
+    </message>
 </context>
 <context>
     <name>CTabIpSetting</name>

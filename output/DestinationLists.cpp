@@ -9,6 +9,11 @@ DestinationList EnumeratePorts()
     return OutputPlatform::Native().ListPorts();
 }
 
+std::unique_ptr<PortWatch> WatchPortChanges()
+{
+    return OutputPlatform::Native().WatchPorts();
+}
+
 DestinationList EnumeratePrinters()
 {
     return OutputPlatform::Native().PrintSpooler().ListPrinters();

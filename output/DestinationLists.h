@@ -5,6 +5,7 @@
 #include "output/SendResult.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct DestinationList {
 // This machine's ports (OutputPlatform::Native) by the names a send takes: device paths such as /dev/ttyUSB0,
 // /dev/lp0 and /dev/usb/lp0 on Linux.
 DestinationList EnumeratePorts();
+
+class PortWatch;
+
+// Reports of this machine's ports coming and going (OutputPlatform::Native),
+// or null where the platform gives none through a descriptor.
+std::unique_ptr<PortWatch> WatchPortChanges();
 
 // This machine's print queues by name.
 DestinationList EnumeratePrinters();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/DestinationLists.h"
+#include "output/PortWatch.h"
 #include "output/PortWriter.h"
 #include "output/Spooler.h"
 
@@ -20,6 +21,10 @@ public:
 
     // The ports of this machine by the names a port writer opens.
     virtual DestinationList ListPorts() const = 0;
+
+    // Reports of ports coming and going, where they come through a
+    // descriptor; null where they do not (Windows tells each window).
+    virtual std::unique_ptr<PortWatch> WatchPorts() const = 0;
 
     virtual const Spooler& PrintSpooler() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include "output/posix/PosixPortWriter.h"
 #include "output/linux/UdevPortLister.h"
+#include "output/linux/UdevPortWatch.h"
 
 namespace zel {
 
@@ -18,6 +19,11 @@ std::unique_ptr<PortWriter> LinuxOutputPlatform::NewPortWriter() const
 DestinationList LinuxOutputPlatform::ListPorts() const
 {
     return UdevPortLister::List();
+}
+
+std::unique_ptr<PortWatch> LinuxOutputPlatform::WatchPorts() const
+{
+    return UdevPortWatch::Start();
 }
 
 const OutputPlatform& OutputPlatform::Native()

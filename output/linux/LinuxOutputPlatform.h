@@ -16,6 +16,7 @@ public:
 
     std::unique_ptr<PortWriter> NewPortWriter() const override;
     DestinationList ListPorts() const override;
+    std::unique_ptr<PortWatch> WatchPorts() const override;
     const Spooler& PrintSpooler() const override { return spooler; }
 
 private:

@@ -1,11 +1,15 @@
 #include "output/linux/UdevPortLister.h"
 
+#include "output/linux/PortSubsystems.h"
+
 #include <libudev.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <memory>
@@ -27,10 +31,6 @@ struct UdevUnref {
 };
 template <typename T>
 using UdevPtr = std::unique_ptr<T, UdevUnref>;
-
-// Serial lines; the parallel ports of the lp driver; USB printers beside
-// other USB character devices (hiddev, ...).
-constexpr const char* kSubsystems[] = {"tty", "printer", "usbmisc"};
 
 std::string_view Text(const char* value)
 {
@@ -82,6 +82,18 @@ bool IsUart(const char* node)
     const bool known = ioctl(fd, TIOCGSERIAL, &serial) == 0 && serial.type != PORT_UNKNOWN;
     close(fd);
     return known;
+}
+
+// A port the 8250 driver made at an address where no UART answers the
+// kernel's probe, told by its path and its node (/dev/ttyS1) without
+// asking libudev: most machines have three or more of them.
+bool IsEightTwoFiftyWithoutUart(std::string_view syspath)
+{
+    constexpr std::string_view platformPorts = "/sys/devices/platform/serial8250/";
+    if (!syspath.starts_with(platformPorts))
+        return false;
+    const std::string node = "/dev/" + std::string(syspath.substr(syspath.rfind('/') + 1));
+    return !IsUart(node.c_str());
 }
 
 // The device that drives a serial line. Newer kernels put the serial core's
@@ -174,6 +186,14 @@ DestinationList Failed(const std::string& what, int error)
     return Failed(what + ": " + std::strerror(error));
 }
 
+// A class's link (../../devices/...) as the device's own path; the link
+// itself where it leads elsewhere, for libudev to follow.
+std::string DevicePath(const std::string& link, std::string_view target)
+{
+    const std::size_t devices = target.find("devices/");
+    return devices == std::string_view::npos ? link : "/sys/" + std::string(target.substr(devices));
+}
+
 struct PortDevice {
     std::string path;
     std::string description;
@@ -197,6 +217,27 @@ DestinationList SortedList(std::vector<PortDevice> ports)
     return list;
 }
 
+// The devices of a class by where they are in /sys/devices, read from the
+// class's links: what is told by its path alone is then passed by without
+// asking libudev, whose scan reads each device's folder. A class of a driver
+// that is not loaded has no folder.
+int AddDevicesOfClass(const char* subsystem, std::vector<std::string>& devices)
+{
+    const std::string folder = std::string("/sys/class/") + subsystem;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
+    if (!entries)
+        return errno == ENOENT ? 0 : errno;
+    while (const dirent* entry = readdir(entries.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string link = folder + "/" + entry->d_name;
+        char target[PATH_MAX];
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        devices.push_back(length > 0 ? DevicePath(link, std::string_view(target, static_cast<std::size_t>(length))) : link);
+    }
+    return 0;
+}
+
 } // namespace
 
 DestinationList UdevPortLister::List()
@@ -204,28 +245,21 @@ DestinationList UdevPortLister::List()
     const UdevPtr<udev> context(udev_new());
     if (!context)
         return Failed("cannot use udev", errno);
-    const UdevPtr<udev_enumerate> enumeration(udev_enumerate_new(context.get()));
-    if (!enumeration)
-        return Failed("cannot list devices through udev", errno);
-    for (const char* subsystem : kSubsystems) {
-        if (const int result = udev_enumerate_add_match_subsystem(enumeration.get(), subsystem); result < 0)
-            return Failed("cannot list devices through udev", -result);
+    std::vector<std::string> devices;
+    for (const char* subsystem : kPortSubsystems) {
+        if (const int error = AddDevicesOfClass(subsystem, devices); error != 0)
+            return Failed(std::string("cannot read /sys/class/") + subsystem, error);
     }
-    if (const int result = udev_enumerate_scan_devices(enumeration.get()); result < 0)
-        return Failed("cannot list the devices in /sys through udev", -result);
 
     std::vector<PortDevice> ports;
     bool terminals = false;
-    udev_list_entry* entry = nullptr;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration.get()))
-    {
-        const char* syspath = udev_list_entry_get_name(entry);
-        if (IsTerminalOfNoPort(syspath)) {
+    for (const std::string& syspath : devices) {
+        if (IsTerminalOfNoPort(syspath) || IsEightTwoFiftyWithoutUart(syspath)) {
             terminals = true;
             continue;
         }
-        // A device unplugged since the scan is no port any more.
-        const UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), syspath));
+        // A device unplugged since the folder was read is no port any more.
+        const UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), syspath.c_str()));
         if (!device)
             continue;
         terminals = terminals || Text(udev_device_get_subsystem(device.get())) == "tty";

@@ -11,6 +11,8 @@ class Win32OutputPlatform : public OutputPlatform {
 public:
     std::unique_ptr<PortWriter> NewPortWriter() const override;
     DestinationList ListPorts() const override;
+    // None: Windows sends each top-level window WM_DEVICECHANGE instead.
+    std::unique_ptr<PortWatch> WatchPorts() const override { return nullptr; }
     const Spooler& PrintSpooler() const override { return spooler; }
 
 private:

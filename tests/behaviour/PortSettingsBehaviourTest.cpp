@@ -46,6 +46,10 @@ TEST(PortSettingsModes, EachButtonGoesWithItsList)
         {"port chosen again", {openWithPorts, printer, direct}, true, false, true, false},
         {"port chosen without ports", {openWithout, direct}, true, false, true, false},
         {"printer chosen without ports", {openWithout, printer}, false, true, false, true},
+        // The lists come after the dialog opens: a button checked meanwhile
+        // keeps its mode.
+        {"printer chosen before the ports came", {printer, openWithPorts}, false, true, false, true},
+        {"port chosen before an empty port list came", {direct, openWithout}, true, false, true, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -64,6 +68,7 @@ TEST(PortSettingsOk, TakesTheChoiceOfTheListThatCountsOrSaysWhyNotAndFocusesIt)
     const ListChoice printerChosen{"Zel", false};
     const ListChoice nothingChosen{std::nullopt, false};
     const ListChoice emptyList{std::nullopt, true};
+    const ListChoice stillReading{std::nullopt, true, true};
     const struct {
         const char* what;
         Mode mode;
@@ -87,6 +92,10 @@ TEST(PortSettingsOk, TakesTheChoiceOfTheListThatCountsOrSaysWhyNotAndFocusesIt)
         {"no printer listed", Mode::Printer, portChosen, emptyList, 0, std::nullopt,
          "There is no printer to choose. Choose \"Output directly to port\" and the printer's port, or Cancel.",
          IDC_PRINTER_LIST},
+        {"ports still being read", Mode::Port, stillReading, printerChosen, 1, std::nullopt,
+         "The ports are still being read. Choose again in a moment, or Cancel.", IDC_PORT_LIST},
+        {"printers still being read", Mode::Neither, stillReading, stillReading, 0, std::nullopt,
+         "The printers are still being read. Choose again in a moment, or Cancel.", IDC_PRINTER_LIST},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -115,6 +124,49 @@ TEST(PortSettingsLists, ALostListSaysWhyInZelctlsWords)
         {{"FailureText", "the list of ports"}, "Die Liste der Anschlüsse"},
     };
     EXPECT_EQ(Compose(*why, CatalogOf(german)), "Die Liste der Anschlüsse kann nicht gelesen werden (udev finds no devices).");
+}
+
+TEST(PortSettingsLists, TheServerIsAskedAgainAsLightlyAtAnySize)
+{
+    using std::chrono::milliseconds;
+    const std::pair<milliseconds, milliseconds> rows[] = {
+        {milliseconds(3), milliseconds(2000)},
+        {milliseconds(200), milliseconds(2000)},
+        {milliseconds(250), milliseconds(2500)},
+        {milliseconds(900), milliseconds(9000)},
+        {milliseconds(3000), milliseconds(10000)},
+    };
+    for (const auto& [reading, interval] : rows) {
+        SCOPED_TRACE(reading.count());
+        EXPECT_EQ(Behaviour::QueuePollInterval(reading), interval);
+    }
+}
+
+// Each change is named once; many at once are counted, not read out one by
+// one; a list read again unchanged says nothing.
+TEST(PortSettingsLists, ChangesAreSaidOnceByName)
+{
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* what;
+        Names shown, listed;
+        std::optional<std::string> said;
+    } rows[] = {
+        {"unchanged", {"/dev/ttyS0"}, {"/dev/ttyS0"}, std::nullopt},
+        {"unchanged in another order", {"b", "A"}, {"A", "b"}, std::nullopt},
+        {"one added", {"/dev/ttyS0"}, {"/dev/ttyS0", "/dev/ttyUSB0"}, "/dev/ttyUSB0 added"},
+        {"one removed", {"Office", "Zel"}, {"Zel"}, "Office removed"},
+        {"added and removed", {"Office"}, {"Zel"}, "Zel added, Office removed"},
+        {"into an empty list", {}, {"a", "b", "c"}, "a added, b added, c added"},
+        {"many", {"a"}, {"b", "c", "d", "e"}, "The list changed: 4 added, 1 removed"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::optional<Wording> said = Behaviour::SayChanges(row.shown, row.listed);
+        EXPECT_EQ(said ? std::optional(English(*said)) : std::nullopt, row.said);
+    }
+    const Translations german{{{"CPortSettingDlg", "%1 added"}, "%1 hinzugekommen"}};
+    EXPECT_EQ(Compose(*Behaviour::SayChanges({}, {"/dev/ttyUSB0"}), CatalogOf(german)), "/dev/ttyUSB0 hinzugekommen");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +35,9 @@ namespace {
 constexpr char kWindow[] = "bin/ZelIpSetting.exe";
 constexpr char kNames[] = "tests/win32/accessible-names.exe";
 constexpr char kEvents[] = "tests/win32/win-events.exe";
+constexpr char kDeviceChange[] = "tests/win32/device-change.exe";
+// Where Wine's spooler keeps the ports it lists, read at every EnumPortsW.
+constexpr char kPortsKey[] = R"('HKLM\Software\Microsoft\Windows NT\CurrentVersion\Ports')";
 constexpr char kBoxCaption[] = "ZelIpSetting";
 // The id Windows gives a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;
@@ -772,6 +776,30 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         EXPECT_EQ(NameOf(NamesOf(caption, kText), kFocus), std::to_string(IDC_SETTING));
         Close();
     }
+}
+
+// A port plugged in while Port settings is open: Windows tells the window
+// (WM_DEVICECHANGE, sent here as Wine sends none) and the list gains the
+// port, which a screen reader hears through the live line left of OK. Only
+// a name in the registry of the test's own prefix: no device is behind it.
+// (Wine's winspool reads CUPS's queues once per program, so a queue added
+// meanwhile is seen on Windows only.)
+TEST_F(WineWindow, PortPluggedInWhileOpenIsAddedAndSaid)
+{
+    Open();
+    display->Keys(main, {"Tab", "Return"});
+    const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+    session->Run("wine reg add " + std::string(kPortsKey) + " /v COM7: /t REG_SZ /d '' /f >/dev/null 2>&1");
+    session->Run("wine " + WindowsProgram(kDeviceChange));
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (said != "COM7: added" && std::chrono::steady_clock::now() < deadline)
+        said = NameOf(NamesOf(Tr("Port settings"), 2), kConfirmation);
+    EXPECT_EQ(said, "COM7: added");
+    session->Run("wine reg delete " + std::string(kPortsKey) + " /v COM7: /f >/dev/null 2>&1");
+    display->Keys(dialog, {"Escape"});
+    display->WaitUntilClosed(dialog, Tr("Port settings"));
+    Close();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -103,8 +104,11 @@ int List(std::span<const std::string> args, std::ostream& out, std::ostream& err
 {
     if (!args.empty())
         return UsageError(err, "list takes no arguments");
+    // At the same time: loading the printing module and asking the server
+    // take as long as reading the devices, and neither waits for the other.
+    std::future<DestinationList> queues = std::async(std::launch::async, EnumeratePrinters);
     const bool ports = PrintList("port", EnumeratePorts(), out, err);
-    const bool printers = PrintList("printer", EnumeratePrinters(), out, err);
+    const bool printers = PrintList("printer", queues.get(), out, err);
     return ports && printers ? kExitOk : kExitFailure;
 }
 

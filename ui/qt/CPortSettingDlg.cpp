@@ -3,8 +3,10 @@
 #include "ui/qt/DialogBuilder.h"
 #include "ui/qt/DialogControls.h"
 #include "ui/qt/KeyList.h"
+#include "ui/qt/ListReading.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/SortedComboBox.h"
+#include "ui/qt/StatusNote.h"
 #include "ui/qt/TranslatedText.h"
 
 #include "behaviour/KeyLists.h"
@@ -16,8 +18,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSocketNotifier>
+#include <QTimer>
 
 using zel::DestinationList;
+using zel::ListReading;
+using zel::StatusNote;
 using zel::MessageBox;
 using zel::PortSettingsBehaviour;
 using zel::Translated;
@@ -30,13 +36,8 @@ using zel::SortedComboBox;
 
 namespace {
 
-// What a listing found is offered even when another part of it failed:
-// one unreadable device folder must not hide the ports that were found.
-void AddNames(SortedComboBox& list, const DestinationList& found)
-{
-    for (const std::string& name : found.names)
-        list.AddString(QString::fromStdString(name));
-}
+// Left of the buttons, in dialog units: free in the template.
+constexpr QRect kStatusNoteArea(20, 74, 204, 10);
 
 QString NameOfList(const QRadioButton& radio)
 {
@@ -59,13 +60,22 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     : QDialog(parent)
     , controls(DialogBuilder::Build(*this, PortSettingsTemplate()))
     , notListed(new QLabel(this))
+    , statusNote(new StatusNote(this))
     , sources(std::move(sources))
+    , portReading(new ListReading(
+          this->sources.ports, [this](const DestinationList& found, bool first) { OnPortsListed(found, first); },
+          this))
+    , printerReading(new ListReading(
+          this->sources.printers,
+          [this](const DestinationList& found, bool first) { OnPrintersListed(found, first); }, this))
+    , queuePoll(new QTimer(this))
 {
     NameControlsForScreenReaders();
     AddKeyList();
     notListed->setObjectName("notListed");
     notListed->setWordWrap(true);
     notListed->hide();
+    statusNote->setGeometry(DialogBuilder::ToPixels(font(), kStatusNoteArea));
 
     // toggled, not clicked: a screen reader's Toggle action clicks nothing.
     // Checking one button unchecks the other; only the checked one acts.
@@ -86,20 +96,90 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     OnInitDialog();
 }
 
+// The lists come when they are read; until then the dialog is in Neither
+// mode, OK says that they are still being read, and Cancel works.
 void CPortSettingDlg::OnInitDialog()
 {
-    FillPrinterList();
-    const DestinationList ports = sources.ports();
-    SayWhyNotListed(*controls.portList, ports);
-    AddNames(*controls.portList, ports);
+    SayReading();
+    portReading->Read();
+    FollowPrinterList();
+    WatchPorts();
+}
+
+void CPortSettingDlg::FollowPrinterList()
+{
+    printerReading->Read();
+    // No server tells a client of its queues unasked: a light question
+    // every few seconds, only while the dialog is open.
+    connect(queuePoll, &QTimer::timeout, printerReading, &ListReading::Read);
+    queuePoll->start(PortSettingsBehaviour::kQueuePollShortest);
+}
+
+void CPortSettingDlg::WatchPorts()
+{
+    if (sources.watchPorts)
+        portWatch = sources.watchPorts();
+    if (!portWatch)
+        return;
+    auto* notices = new QSocketNotifier(portWatch->Descriptor(), QSocketNotifier::Read, this);
+    connect(notices, &QSocketNotifier::activated, this, [this] {
+        if (portWatch->TakeReports())
+            portReading->Read();
+    });
+}
+
+bool CPortSettingDlg::ListsRead() const
+{
+    return portReading->Done() && printerReading->Done();
+}
+
+void CPortSettingDlg::SayReading()
+{
+    controls.portList->setAccessibleDescription(Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Ports)));
+    controls.printerList->setAccessibleDescription(
+        Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Printers)));
+    statusNote->Say(Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Printers)));
+}
+
+void CPortSettingDlg::OnPortsListed(const DestinationList& ports, bool first)
+{
+    if (!first) {
+        Refill(*controls.portList, ports);
+        return;
+    }
+    Fill(*controls.portList, ports, *printerReading);
     ShowMode(behaviour.OnInitDialog(!ports.names.empty()));
 }
 
-void CPortSettingDlg::FillPrinterList()
+void CPortSettingDlg::OnPrintersListed(const DestinationList& printers, bool first)
 {
-    const DestinationList printers = sources.printers();
-    AddNames(*controls.printerList, printers);
-    SayWhyNotListed(*controls.printerList, printers);
+    queuePoll->setInterval(PortSettingsBehaviour::QueuePollInterval(printerReading->LastTook()));
+    if (first)
+        Fill(*controls.printerList, printers, *portReading);
+    else
+        Refill(*controls.printerList, printers);
+}
+
+// What a listing found is offered even when another part of it failed:
+// one unreadable device folder must not hide the ports that were found.
+void CPortSettingDlg::Fill(SortedComboBox& list, const DestinationList& found, const ListReading& other)
+{
+    list.setAccessibleDescription(QString());
+    list.SetItems(found.names);
+    SayWhyNotListed(list, found);
+    if (other.Done())
+        statusNote->hide();
+}
+
+void CPortSettingDlg::Refill(SortedComboBox& list, const DestinationList& found)
+{
+    if (!found.ok())
+        return;
+    const std::optional<zel::Wording> changes = PortSettingsBehaviour::SayChanges(list.Items(), found.names);
+    if (!changes)
+        return;
+    list.SetItems(found.names);
+    statusNote->Say(Translated(*changes));
 }
 
 void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, const DestinationList& found)
@@ -136,7 +216,8 @@ void CPortSettingDlg::OnPrinterDriverClicked()
 
 void CPortSettingDlg::OnOkClicked()
 {
-    const auto outcome = behaviour.OnOkClicked(ChoiceIn(*controls.portList), ChoiceIn(*controls.printerList));
+    const auto outcome = behaviour.OnOkClicked(ChoiceIn(*controls.portList, *portReading),
+                                               ChoiceIn(*controls.printerList, *printerReading));
     directToPort = outcome.directToPort;
     if (outcome.name) {
         name = QString::fromStdString(*outcome.name);
@@ -161,12 +242,13 @@ void CPortSettingDlg::ShowMode(const PortSettingsBehaviour::ModeView& view)
     controls.printerList->setEnabled(view.printerListEnabled);
 }
 
-PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox& list)
+PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox& list, const ListReading& reading)
 {
     PortSettingsBehaviour::ListChoice choice;
     if (list.currentIndex() >= 0)
         choice.chosen = list.currentText().toStdString();
     choice.empty = list.count() == 0;
+    choice.reading = !reading.Done();
     return choice;
 }
 

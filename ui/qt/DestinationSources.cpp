@@ -4,7 +4,7 @@ namespace zel {
 
 DestinationSources DefaultDestinationSources()
 {
-    return {EnumeratePorts, EnumeratePrinters};
+    return {EnumeratePorts, EnumeratePrinters, WatchPortChanges};
 }
 
 } // namespace zel

@@ -3,14 +3,18 @@
 #pragma once
 
 #include "output/DestinationLists.h"
+#include "output/PortWatch.h"
 
 #include <functional>
+#include <memory>
 
 namespace zel {
 
 struct DestinationSources {
     std::function<DestinationList()> ports;
     std::function<DestinationList()> printers;
+    // Reports of ports coming and going; none when empty or null.
+    std::function<std::unique_ptr<PortWatch>()> watchPorts{};
 };
 
 // The ports and the local and connected printers of this machine.

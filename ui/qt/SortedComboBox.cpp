@@ -5,6 +5,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QListView>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace zel {
 
@@ -12,6 +16,11 @@ SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     InstallAccessibleFactory();
+    // Thousands of queues: the list neither measures every item for its
+    // width nor lays each out on its own in the open list.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* items = qobject_cast<QListView*>(view()))
+        items->setUniformItemSizes(true);
     connect(this, &QComboBox::currentIndexChanged, this, &SortedComboBox::SayChosen);
 }
 
@@ -46,16 +55,32 @@ void SortedComboBox::AnnounceChosenItem()
     QAccessible::updateAccessibility(&focus);
 }
 
-void SortedComboBox::AddString(const QString& text)
+void SortedComboBox::SetItems(const std::vector<std::string>& names)
 {
-    int index = 0;
-    while (index < count() && QString::compare(itemText(index), text, Qt::CaseInsensitive) <= 0)
-        ++index;
-    const bool hadSelection = currentIndex() >= 0;
-    insertItem(index, text);
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names)
+        sorted << QString::fromStdString(name);
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        const int order = QString::compare(a, b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    const QString chosen = currentIndex() >= 0 ? currentText() : QString();
+    // Nothing is said of the refill itself: the caller says what changed.
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(sorted);
     // QComboBox selects the first item put into an empty list.
-    if (!hadSelection)
-        setCurrentIndex(-1);
+    setCurrentIndex(chosen.isNull() ? -1 : findText(chosen, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+std::vector<std::string> SortedComboBox::Items() const
+{
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(count()));
+    for (int index = 0; index < count(); ++index)
+        items.push_back(itemText(index).toStdString());
+    return items;
 }
 
 } // namespace zel

@@ -1,11 +1,14 @@
 // A drop-down list that keeps its items sorted, whatever order they are
-// added in, and never selects an item by itself. Screen readers hear it by
+// given in, and never selects an item by itself. Screen readers hear it by
 // its caption's name, with the chosen item as its value and description,
 // and hear the item itself whenever the choice changes.
 #pragma once
 
 #include <QComboBox>
 #include <QPointer>
+
+#include <string>
+#include <vector>
 
 namespace zel {
 
@@ -15,9 +18,13 @@ class SortedComboBox : public QComboBox {
 public:
     explicit SortedComboBox(QWidget* parent = nullptr);
 
-    // Puts text in its sorted place (case-insensitive); the selection
-    // stays as it was, none included.
-    void AddString(const QString& text);
+    // Holds names, sorted (case-insensitive) and filled in one pass, at any
+    // number; the chosen item stays chosen while it is among them, and
+    // nothing chosen stays so.
+    void SetItems(const std::vector<std::string>& names);
+
+    // The items' texts, in their order.
+    std::vector<std::string> Items() const;
 
     // The control beside it that says what the list is for (LABELLED_BY).
     void SetCaption(QWidget* control) { caption = control; }

@@ -217,8 +217,7 @@ TEST(DialogBuilder, TabOrderFollowsTemplateOrder)
 TEST(SortedComboBox, SortsWhateverTheOrderAndSelectsNothing)
 {
     SortedComboBox list;
-    for (const char* text : {"lp0", "COM2", "beta", "Alpha", "com1"})
-        list.AddString(text);
+    list.SetItems({"lp0", "COM2", "beta", "Alpha", "com1"});
 
     QStringList items;
     for (int i = 0; i < list.count(); ++i)
@@ -227,8 +226,10 @@ TEST(SortedComboBox, SortsWhateverTheOrderAndSelectsNothing)
     EXPECT_EQ(list.currentIndex(), -1);
 
     list.setCurrentIndex(1);
-    list.AddString("aaa");
+    list.SetItems({"lp0", "COM2", "beta", "aaa", "Alpha", "com1"});
     EXPECT_EQ(list.currentText(), "beta");
+    list.SetItems({"lp0", "Alpha"});
+    EXPECT_EQ(list.currentIndex(), -1) << "the chosen item is gone";
 }
 
 // What a paste does is its page's decision, never cut by the field itself.

@@ -4,6 +4,7 @@
 #include "tests/ui/qt/KeyInput.h"
 #include "tests/ui/qt/MouseInput.h"
 #include "tests/ui/qt/NextModal.h"
+#include "tests/ui/qt/PortSettingDlgDriver.h"
 #include "tests/ui/qt/WindowWaits.h"
 
 #include "ui/qt/MessageBox.h"
@@ -84,8 +85,11 @@ void MainWindowDriver::ClickTab(int index)
 
 bool MainWindowDriver::RunSetting(const std::function<void(CPortSettingDlg& dialog)>& interaction)
 {
-    const NextModal setting("CPortSettingDlg",
-                            [&](QWidget& modal) { interaction(static_cast<CPortSettingDlg&>(modal)); });
+    const NextModal setting("CPortSettingDlg", [&](QWidget& modal) {
+        auto& dialog = static_cast<CPortSettingDlg&>(modal);
+        EXPECT_TRUE(ListsRead(dialog));
+        interaction(dialog);
+    });
     Click(controls.setting);
     EXPECT_TRUE(Activate()) << "after \"Setting...\"";
     return setting.Seen();

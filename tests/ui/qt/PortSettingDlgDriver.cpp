@@ -7,16 +7,34 @@
 #include "ui/qt/TranslatedText.h"
 
 #include <QComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace zel::test {
 
-PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources)
+testing::AssertionResult ListsRead(const CPortSettingDlg& dialog)
+{
+    if (QTest::qWaitFor([&] { return dialog.ListsRead(); }, kWindowWaitMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the dialog has not read its lists within " << kWindowWaitMs << " ms";
+}
+
+std::unique_ptr<CPortSettingDlg> PortSettingsRead(QWidget* parent, DestinationSources sources)
+{
+    auto dialog = std::make_unique<CPortSettingDlg>(parent, std::move(sources));
+    EXPECT_TRUE(ListsRead(*dialog));
+    return dialog;
+}
+
+PortSettingDlgDriver::PortSettingDlgDriver(DestinationSources sources, bool readFirst)
     : dialog(nullptr, std::move(sources))
     , shownBefore(MessageBox::SetHook([this](const Message& message) { messages << Translated(message.text); }))
     , finished(&dialog, &QDialog::finished)
 {
+    if (readFirst) {
+        EXPECT_TRUE(ListsRead(dialog));
+    }
 }
 
 PortSettingDlgDriver::~PortSettingDlgDriver()

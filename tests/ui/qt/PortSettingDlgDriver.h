@@ -10,14 +10,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 
 namespace zel::test {
 
+// Waits until dialog has read both lists, as a person would before choosing.
+[[nodiscard]] testing::AssertionResult ListsRead(const CPortSettingDlg& dialog);
+
+// A port settings dialog that has read both lists.
+std::unique_ptr<CPortSettingDlg> PortSettingsRead(QWidget* parent, DestinationSources sources);
+
 class PortSettingDlgDriver {
 public:
-    explicit PortSettingDlgDriver(DestinationSources sources = DefaultDestinationSources());
+    // The dialog has read both lists when this returns, unless told not to
+    // wait for them.
+    explicit PortSettingDlgDriver(DestinationSources sources = DefaultDestinationSources(), bool readFirst = true);
     ~PortSettingDlgDriver();
     PortSettingDlgDriver(const PortSettingDlgDriver&) = delete;
     PortSettingDlgDriver& operator=(const PortSettingDlgDriver&) = delete;

@@ -5,6 +5,7 @@
 #include "tests/ui/qt/WindowWaits.h"
 
 #include "ui/qt/SortedComboBox.h"
+#include "ui/qt/StatusNote.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -20,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
+#include <string>
+#include <vector>
 
 namespace zel::test {
 
@@ -282,6 +286,76 @@ TEST(PortSettingDlg, CancelEscapeAndCloseBoxRejectAfterAChoice)
         EXPECT_FALSE(driver.dialog.isVisible());
         EXPECT_TRUE(driver.dialog.name.isEmpty());
     }
+}
+
+// A print server of a university: ten thousand queues, given unsorted.
+TEST(PortSettingDlg, FirstLetterHomeAndEndChooseInTenThousandQueues)
+{
+    std::vector<std::string> names;
+    for (int i = 9999; i >= 0; --i)
+        names.push_back((i % 2 ? "queue-" : "Queue-") + std::to_string(100000 + i));
+    names.insert(names.begin() + 5000, {"zeta", "Braille", "Zel"});
+    PortSettingDlgDriver driver(Sources(kPorts, Listed(names)));
+    ASSERT_TRUE(driver.Open());
+    SortedComboBox& printers = *driver.controls.printerList;
+    ASSERT_EQ(printers.count(), 10003);
+    EXPECT_EQ(printers.currentIndex(), -1);
+    driver.Press(Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &printers);
+    const struct {
+        Qt::Key key;
+        QString chosen;
+    } steps[] = {
+        {Qt::Key_End, "zeta"},   {Qt::Key_Home, "Braille"}, {Qt::Key_Z, "Zel"},
+        {Qt::Key_Home, "Braille"}, {Qt::Key_End, "zeta"},    {Qt::Key_Up, "Zel"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.chosen.toStdString());
+        driver.Press(step.key);
+        EXPECT_EQ(printers.currentText(), step.chosen);
+    }
+    EXPECT_EQ(printers.itemText(2), "queue-100001") << "sorted without regard to case";
+    driver.Press(Qt::Key_Return);
+    driver.ExpectAccepted("Zel", 0);
+}
+
+// A list that is slow to come: the dialog is open and answers meanwhile,
+// OK says why it takes nothing yet, Cancel ends it.
+TEST(PortSettingDlg, OkAndCancelWorkWhileTheListsAreRead)
+{
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    const DestinationSources slow{[answered] {
+                                      answered.wait();
+                                      return kPorts;
+                                  },
+                                  [answered] {
+                                      answered.wait();
+                                      return kPrinters;
+                                  }};
+    {
+        PortSettingDlgDriver driver(slow, false);
+        ASSERT_TRUE(driver.Open());
+        EXPECT_FALSE(driver.dialog.ListsRead());
+        EXPECT_EQ(driver.dialog.statusNote->text(), "reading the printers...");
+        EXPECT_TRUE(driver.dialog.statusNote->isVisible());
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(driver.controls.printerList)
+                        ->text(QAccessible::Description)
+                        .contains("reading the printers..."));
+        Click(driver.controls.ok);
+        EXPECT_EQ(driver.messages,
+                  QStringList{"The printers are still being read. Choose again in a moment, or Cancel."});
+        EXPECT_TRUE(driver.StillOpen());
+
+        Click(driver.controls.cancel);
+        EXPECT_EQ(driver.Result(), QDialog::Rejected);
+    }
+    // The dialog is gone before its lists came; what comes later goes nowhere.
+    answer.set_value();
+
+    PortSettingDlgDriver driver(slow);
+    EXPECT_FALSE(driver.dialog.statusNote->isVisibleTo(&driver.dialog)) << "nothing is being read any more";
+    EXPECT_EQ(driver.Items(*driver.controls.printerList), kSortedPrinters);
 }
 
 TEST(PortSettingDlg, WithoutPortsOkTakesThePrinterList)

@@ -131,7 +131,7 @@ QList<ShownText> ShownTexts()
     const std::unique_ptr<QMenu> fieldMenu(driver.window.findChild<QLineEdit*>("IDC_IP_1")->createStandardContextMenu());
     AddWindowTexts(*fieldMenu, texts);
 
-    AddWindowTexts(CPortSettingDlg(&driver.window, OneMissingPort()), texts);
+    AddWindowTexts(*PortSettingsRead(&driver.window, OneMissingPort()), texts);
     AddWindowTexts(CAboutDlg(&driver.window), texts);
 
     // Each message: no destination, a bad octet, the display notice, a
@@ -195,7 +195,7 @@ QMap<QString, bool> AllWindowsFamilies()
     MainWindowDriver driver(OneMissingPort());
     EXPECT_TRUE(driver.Open());
     add(driver.window);
-    add(CPortSettingDlg(&driver.window, OneMissingPort()));
+    add(*PortSettingsRead(&driver.window, OneMissingPort()));
     add(CAboutDlg(&driver.window));
     OnNextModal("QMenu", [&] { driver.Press(Qt::Key_F10, Qt::ShiftModifier); },
                 [&](QWidget& menu) {
@@ -318,11 +318,11 @@ TEST_F(TranslatedWindowsTest, NoSpokenNameHoldsAMnemonicMarker)
 {
     MainWindowDriver driver(OneMissingPort());
     ASSERT_TRUE(driver.Open());
-    CPortSettingDlg portSettings(&driver.window, OneMissingPort());
+    const std::unique_ptr<CPortSettingDlg> portSettings = PortSettingsRead(&driver.window, OneMissingPort());
     CAboutDlg about(&driver.window);
     const QRegularExpression marker(R"(&|[(（][A-Za-z][)）])");
     int named = 0;
-    for (const QWidget* window : {static_cast<QWidget*>(&driver.window), static_cast<QWidget*>(&portSettings),
+    for (const QWidget* window : {static_cast<QWidget*>(&driver.window), static_cast<QWidget*>(portSettings.get()),
                                   static_cast<QWidget*>(&about)}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
@@ -377,11 +377,17 @@ TEST_F(TranslatedWindowsTest, EveryTextFitsItsControl)
 {
     MainWindowDriver driver(OneMissingPort());
     ASSERT_TRUE(driver.Open());
-    CPortSettingDlg portSettings(&driver.window, OneMissingPort());
+    // Still reading its lists, and with the lists read.
+    CPortSettingDlg reading(&driver.window, OneMissingPort());
+    const std::unique_ptr<CPortSettingDlg> portSettings = PortSettingsRead(&driver.window, OneMissingPort());
     CAboutDlg about(&driver.window);
     const std::pair<const char*, QWidget*> windows[] = {
-        {"main window", &driver.window},  {"IP page", &driver.window.ipPage}, {"Sound page", &driver.window.soundPage},
-        {"Port settings", &portSettings}, {"About", &about},
+        {"main window", &driver.window},
+        {"IP page", &driver.window.ipPage},
+        {"Sound page", &driver.window.soundPage},
+        {"Port settings reading its lists", &reading},
+        {"Port settings", portSettings.get()},
+        {"About", &about},
     };
     for (const auto& [what, window] : windows) {
         SCOPED_TRACE(what);
