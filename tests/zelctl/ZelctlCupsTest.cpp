@@ -291,8 +291,8 @@ TEST(ZelctlCups, SendToAPausedPrinterSaysTheJobWaits)
 {
     const ZelctlRun run = RunWith({"--printer", "Paused", "buzzer"});
     CancelAllJobs("Paused");
-    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-    EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Paused\n");
+    EXPECT_EQ(run.exitCode, kExitWaiting) << run.err;
+    EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "zelctl: The printer Paused is paused: it holds the job until it is resumed (cupsenable Paused).\n");
 }
 
@@ -334,8 +334,8 @@ TEST(ZelctlCups, SendToAClassWhosePrintersHoldTheJobSaysItWaits)
             ASSERT_EQ(std::system("cupsdisable Waiting"), 0);
         }
         const ZelctlRun run = RunWith({"--printer", "Waiting", "buzzer"});
-        EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-        EXPECT_EQ(run.out, "sent output type: buzzer (7 bytes) to printer Waiting\n");
+        EXPECT_EQ(run.exitCode, kExitWaiting) << run.err;
+        EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "zelctl: " + std::string(c.notice) + "\n");
         EXPECT_EQ(ActiveJobCount("Waiting"), 1) << "the job waits on the class";
         CancelAllJobs("Waiting");

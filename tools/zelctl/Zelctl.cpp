@@ -195,6 +195,11 @@ int Send(const OutputDestination& destination, std::span<const std::string> comm
         err << "zelctl: " << EscapeControls(Compose(ExplainWaiting(result), Untranslated)) << "\n";
         return kExitWaiting;
     }
+    // A paused queue took the job and holds it: the printer has not got it.
+    if (result.queuePaused) {
+        err << "zelctl: " << EscapeControls(Compose(PausedQueueNotice(result), Untranslated)) << "\n";
+        return kExitWaiting;
+    }
     if (!result.Sent()) {
         err << "zelctl: " << EscapeControls(FailureMessage(ExplainFailure(result))) << "\n";
         return kExitFailure;
@@ -205,8 +210,6 @@ int Send(const OutputDestination& destination, std::span<const std::string> comm
               << EscapeControls(DestinationText(destination)) << "\n"
               << std::flush))
         err << "zelctl: the frame was sent, but this could not be said on standard output\n";
-    if (result.queuePaused)
-        err << "zelctl: " << EscapeControls(Compose(PausedQueueNotice(result), Untranslated)) << "\n";
     return kExitOk;
 }
 
