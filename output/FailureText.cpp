@@ -4,6 +4,7 @@
 #include "output/SystemAdvice.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace zel {
@@ -312,6 +313,16 @@ const char* StepPhrase(SendStep step)
     return "";
 }
 
+// part after text, with separator between them when text has any. Appended
+// piece by piece: GCC 12 at -O3 takes `"" + std::string` for overlapping
+// copies (-Wrestrict, a false alarm).
+void AppendPart(std::string& text, std::string_view separator, std::string_view part)
+{
+    if (!text.empty())
+        text += separator;
+    text += part;
+}
+
 // The failed step and the platform's own words about it.
 std::string Detail(const SendResult& result, const TemplateFiller& fill)
 {
@@ -319,7 +330,7 @@ std::string Detail(const SendResult& result, const TemplateFiller& fill)
     std::string detail = *phrase != '\0' ? fill({phrase, {result.destination}}) : "";
     const std::string& words = result.failure.platformText;
     if (!words.empty())
-        detail += (detail.empty() ? "" : ": ") + words;
+        AppendPart(detail, ": ", words);
     return detail;
 }
 
@@ -355,7 +366,7 @@ FailureExplanation ExplainFailure(const SendResult& result, const TemplateFiller
         sentences.templates.push_back(JobOutcome(result));
     FailureExplanation explanation{{}, sentences.hint};
     for (const TextTemplate& sentence : sentences.templates)
-        explanation.text += (explanation.text.empty() ? "" : " ") + fill(sentence);
+        AppendPart(explanation.text, " ", fill(sentence));
     return explanation;
 }
 
@@ -371,7 +382,7 @@ TextTemplate PausedQueueNotice(const SendResult& result)
     if (!result.unavailableMembers.empty()) {
         std::string members;
         for (const std::string& member : result.unavailableMembers)
-            members += (members.empty() ? "" : ", ") + member;
+            AppendPart(members, ", ", member);
         return {QT_TRANSLATE_NOOP("FailureText", "The printer %1 is a class whose printers (%2) are all paused or "
                                                  "refuse jobs: it holds the job until one of them is resumed and "
                                                  "accepts jobs (cupsenable PRINTER, cupsaccept PRINTER)."),

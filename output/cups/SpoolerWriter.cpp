@@ -3,6 +3,8 @@
 #include "output/cups/SpoolerJob.h"
 #include "output/cups/SpoolerPlatform.h"
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -24,6 +26,18 @@ std::string QueueOf(const std::string& name)
     return plain ? name.substr(0, slash) : name;
 }
 
+// What cupsd takes as a queue's name and can be asked about by its URI
+// (/printers/NAME): at most 127 bytes, no blank, control character or
+// / \ ? ' " #, and no path step such as "..". Any other name is no queue,
+// whatever a server would answer to it.
+bool CanBeQueueName(const std::string& name)
+{
+    constexpr std::size_t kLongestQueueName = 127;
+    const auto forbidden = [](unsigned char c) { return c <= ' ' || c == 0x7F || std::strchr("/\\?'\"#", c); };
+    return !name.empty() && name.size() <= kLongestQueueName && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(), forbidden);
+}
+
 // The server stopped answering, or hung up, before the request's answer.
 bool ServerWentSilent(const SendFailure& failure)
 {
@@ -39,6 +53,8 @@ SendFailure SpoolerWriter::Open(const std::string& name)
     queue = QueueOf(name);
     queuePaused = false;
     unavailableMembers.clear();
+    if (!CanBeQueueName(queue))
+        return {.step = SendStep::QueryQueue, .cause = SendCause::NoSuchQueue};
     if (!connection.Open())
         return Failed(SendStep::ConnectServer);
     SendFailure failure = StartJob();
@@ -53,7 +69,7 @@ SendFailure SpoolerWriter::StartJob()
 {
     http_t* http = connection.Http();
     const QueueState state = QueryQueue(http, queue);
-    if (!state.ok && AnswerUnreadable(state.answered))
+    if (!state.ok && connection.AnswerUnreadable(state.answered))
         return Failed(SendStep::QueryQueue, SendCause::ServerGarbled);
     if (!state.ok)
         return Failed(SendStep::QueryQueue);
@@ -68,7 +84,7 @@ SendFailure SpoolerWriter::StartJob()
     jobId = created.id;
     if (created.succeeded && jobId == 0)
         return Failed(SendStep::CreateJob, SendCause::ServerGaveNoJobId);
-    if (jobId == 0 && AnswerUnreadable(created.answered))
+    if (jobId == 0 && connection.AnswerUnreadable(created.answered))
         return Failed(SendStep::CreateJob, SendCause::ServerGarbled);
     if (jobId == 0) {
         const SendFailure failure = Failed(SendStep::CreateJob);
@@ -116,12 +132,6 @@ void SpoolerWriter::CancelJob(SendFailure& failure)
     failure.jobCancelled = own.Open() && CancelJobById(own.Http(), queue, failure.job);
 }
 
-bool SpoolerWriter::AnswerUnreadable(bool answered)
-{
-    const ipp_status_t status = connection.Status();
-    return !answered && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_INTERNAL);
-}
-
 // The server may have made the job after all and answered too late: a job
 // without a document would wait on the queue.
 void SpoolerWriter::CancelLateJob(time_t asked)
@@ -133,11 +143,7 @@ void SpoolerWriter::CancelLateJob(time_t asked)
 
 SendFailure SpoolerWriter::Failed(SendStep step, SendCause cause) const
 {
-    SendFailure failure = Failed(step);
-    failure.cause = cause;
-    // libcups's words for these ("Success") would say nothing.
-    failure.platformText = {};
-    return failure;
+    return connection.Failure(step, cause);
 }
 
 SendFailure SpoolerWriter::Failed(SendStep step) const

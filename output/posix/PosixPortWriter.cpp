@@ -31,6 +31,11 @@ SendFailure PosixPortWriter::Open(const std::string& path)
     if (const SendFailure refused = CheckKind(status); refused.Failed())
         return refused;
     signals.emplace();
+    if (const int error = signals->Failed(); error != 0) {
+        const SendFailure failure = Failed(SendStep::OpenPort, error);
+        Close();
+        return failure;
+    }
     fd = UniqueFd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         const SendFailure failure = OpenFailed(SendStep::OpenPort, errno, path);

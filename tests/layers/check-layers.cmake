@@ -4,8 +4,9 @@
 # found, and the build keeps going past failures (KEEP_GOING: the build
 # tool's option); before that the witnesses (WITNESS_TARGET), the same
 # headers included where they may be, must compile, which proves that each
-# header exists. With EXPECT=compile all PROBES must compile.
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+# header exists. With EXPECT=compile all PROBES must compile. JOBS
+# compilers at a time: the test's PROCESSORS, its share of ctest's -j.
+set(jobs ${JOBS})
 
 if(WITNESS_TARGET)
     execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${WITNESS_TARGET} --parallel ${jobs}

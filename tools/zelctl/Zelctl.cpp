@@ -210,7 +210,10 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
         return UsageError(err, MisplacedOptionError(*option, args.front()));
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
-    if (first == "--help" || first == "-h" || first == "help") {
+    const bool help = first == "--help" || first == "-h" || first == "help";
+    if ((help || first == "--version") && !rest.empty())
+        return UsageError(err, first + " takes no arguments, not \"" + rest.front() + "\"");
+    if (help) {
         out << Usage();
         return kExitOk;
     }
