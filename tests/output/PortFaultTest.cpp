@@ -6,6 +6,7 @@
 #include "output/CPrintOut.h"
 #include "output/posix/KindOfPort.h"
 #include "output/posix/PosixOutputPlatform.h"
+#include "output/posix/PosixPortWriter.h"
 #include "output/posix/ProcessTable.h"
 #include "output/posix/TerminalCalls.h"
 #include "protocol/CommandFrames.h"
@@ -30,8 +31,10 @@
 #include <poll.h>
 #include <sstream>
 #include <thread>
+#include <vector>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -394,6 +397,41 @@ void MakeRaw(int fd)
     cfmakeraw(&settings);
     settings.c_iflag |= IXON;
     ASSERT_EQ(tcsetattr(fd, TCSANOW, &settings), 0);
+}
+
+// The lowest descriptor numbers not in use.
+std::vector<int> FreeDescriptors(std::size_t count)
+{
+    std::vector<int> free;
+    for (int fd = 0; free.size() < count; ++fd) {
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            free.push_back(fd);
+    }
+    return free;
+}
+
+// One descriptor left: enough for the port, not for holding off the
+// signals that would end the program with the line still claimed.
+TEST(PortFault, TooFewDescriptorsToHoldSignalsOffRefuseTheSend)
+{
+    PrinterPort line;
+    MakeRaw(line.Slave());
+    // Opened once with descriptors to spare: the sanitizers' first look at
+    // a class needs descriptors of their own.
+    PosixPortWriter writer(TerminalCalls::Real());
+    ASSERT_FALSE(writer.Open(line.SlavePath()).Failed());
+    writer.Close();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const rlimit oneLeft{static_cast<rlim_t>(FreeDescriptors(2)[1]), before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &oneLeft), 0);
+    const SendFailure failure = writer.Open(line.SlavePath());
+    writer.Close();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+
+    EXPECT_EQ(failure.step, SendStep::OpenPort);
+    EXPECT_EQ(failure.systemError, EMFILE);
+    ExpectPortFree(line.SlavePath());
 }
 
 TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
