@@ -550,6 +550,59 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
     }
 }
 
+// A line whose output queue empties only after some looks (a slow cable),
+// never (a printer that stopped reading, seen by the kernel's queue and not
+// by a refused write), or cannot be asked.
+class QueueThatDrains : public TerminalCalls {
+public:
+    explicit QueueThatDrains(int looksUntilEmpty, int error = 0) : looksUntilEmpty(looksUntilEmpty), error(error) {}
+    int GetQueuedOutput(int fd, int& queued) const override
+    {
+        ++looks;
+        if (error != 0) {
+            errno = error;
+            return -1;
+        }
+        const int result = TerminalCalls::GetQueuedOutput(fd, queued);
+        if (looks < looksUntilEmpty || looksUntilEmpty < 0)
+            queued = 7;
+        return result;
+    }
+
+    mutable int looks = 0;
+
+private:
+    int looksUntilEmpty; // < 0: never
+    int error;
+};
+
+TEST(PortFault, SendEndsOnlyOnceTheLineHasSentEverything)
+{
+    const struct {
+        const char* name;
+        int looksUntilEmpty;
+        int error;
+        int result;
+        int systemError;
+    } cases[] = {
+        {"drains after a while", 4, 0, CPrintOut::kOk, 0},
+        {"never drains", -1, 0, CPrintOut::kWriteFailed, ETIMEDOUT},
+        {"queue cannot be asked", 0, EIO, CPrintOut::kWriteFailed, EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterPort line;
+        const QueueThatDrains queue(c.looksUntilEmpty, c.error);
+        const OutputAttempt attempt = AttemptOutput(DestinationKind::Port, line.SlavePath(), MakeDisplayFrame(),
+                                                    PosixOutputPlatform(queue));
+        EXPECT_EQ(attempt.result, c.result) << attempt.explanation.text;
+        EXPECT_EQ(attempt.send.failure.systemError, c.systemError);
+        EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+        EXPECT_GE(queue.looks, std::max(c.looksUntilEmpty, 1));
+        ExpectPortFree(line.SlavePath());
+    }
+}
+
 } // namespace
 
 } // namespace zel::test
