@@ -341,6 +341,23 @@ TEST_F(ZelIpSettingDlgTest, PasteIsNeverCutAndAWholeAddressIsSentAsPasted)
     }
 }
 
+// Each paste after a failed Set used to empty the field it named.
+TEST_F(ZelIpSettingDlgTest, PasteIntoTheFieldAFailedSetNamedGoesIn)
+{
+    ChoosePty();
+    FillFields({"", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "1"});
+    Click(driver->controls.set);
+    ASSERT_EQ(driver->messages, QStringList{kRange});
+    ASSERT_EQ(Focus(), Field(IDC_IP_1));
+    for (const char* pasted : {"19", "2"}) {
+        QApplication::clipboard()->setText(pasted);
+        driver->Press(Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
+    Click(driver->controls.set);
+    EXPECT_EQ(pty.ReadSent(), MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}));
+}
+
 TEST_F(ZelIpSettingDlgTest, PastedTextThatIsNoOctetShowsTheRangeMessageAndSendsNothing)
 {
     const struct {
