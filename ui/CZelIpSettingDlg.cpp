@@ -281,9 +281,14 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
 {
     // The send is synchronous and bounded by the writer's deadlines; say so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    behaviour.OnSendStarted();
     CPrintOut printOut;
     const OutputDestination& destination = behaviour.destination;
     const SendResult result = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
+    // The keys and clicks that came while the window waited on the port,
+    // with the send still under way: a second Return on Set starts nothing.
+    QCoreApplication::processEvents();
+    behaviour.OnSendEnded();
     QApplication::restoreOverrideCursor();
     const SendOutcome outcome = SendOutcome::Of(result);
     switch (outcome.show) {

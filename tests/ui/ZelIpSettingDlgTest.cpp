@@ -28,12 +28,18 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
 #include <vector>
 
 namespace zel::test {
@@ -428,6 +434,44 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
         EXPECT_EQ(pty.ReadSent(), twice);
         EXPECT_TRUE(driver->messages.isEmpty());
     }
+}
+
+bool LineClaimed(int fd)
+{
+    int exclusive = 0;
+    return ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
+// A printer that holds the line with XOFF keeps the window waiting; a
+// second Return meanwhile used to send the frame again once it was done.
+TEST_F(ZelIpSettingDlgTest, ReturnPressedAgainWhileTheLineIsHeldSendsOnce)
+{
+    ChoosePty();
+    Click(UseDhcp());
+    termios held{};
+    ASSERT_EQ(tcgetattr(pty.Slave(), &held), 0);
+    cfmakeraw(&held);
+    held.c_iflag |= IXON;
+    ASSERT_EQ(tcsetattr(pty.Slave(), TCSANOW, &held), 0);
+    pty.SendToSlave({0x13, 'k'});
+    ASSERT_TRUE(pty.SlaveReceives("k"));
+    driver->controls.set->setFocus();
+
+    std::thread printer([this] {
+        for (int step = 0; step < 2000 && !LineClaimed(pty.Slave()); ++step)
+            poll(nullptr, 0, 5);
+        // As the window system queues keys while the window cannot answer.
+        QWindow* window = Window().windowHandle();
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        pty.SendToSlave({0x11});
+    });
+    driver->Press(Qt::Key_Return);
+    printer.join();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+    EXPECT_TRUE(driver->messages.isEmpty());
 }
 
 TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)

@@ -43,14 +43,18 @@ INT_PTR CZelIpSettingDlg::DoModal()
         return -1;
     ShowWindow(hwnd, SW_SHOW);
     MSG message;
-    while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (PreTranslateMessage(message) || IsDialogMessageW(hwnd, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0)
+        Dispatch(message);
     DestroyWindow(hwnd);
     return result;
+}
+
+void CZelIpSettingDlg::Dispatch(MSG& message)
+{
+    if (PreTranslateMessage(message) || IsDialogMessageW(hwnd, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 INT_PTR CZelIpSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -258,9 +262,21 @@ void CZelIpSettingDlg::SendFrame(const CommandFrame& frame)
 {
     // The send is synchronous and bounded by the writer's deadlines; say so.
     const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    behaviour.OnSendStarted();
     CPrintOut printOut;
     const OutputDestination& destination = behaviour.destination;
     const SendResult sent = printOut.Send(frame, KindOf(destination.directToPort), destination.name);
+    // The keys and clicks that came while the window waited on the port,
+    // with the send still under way: a second Return on Set starts nothing.
+    MSG waiting;
+    while (!ended && PeekMessageW(&waiting, nullptr, 0, 0, PM_REMOVE)) {
+        if (waiting.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(waiting.wParam));
+            break;
+        }
+        Dispatch(waiting);
+    }
+    behaviour.OnSendEnded();
     SetCursor(before);
     const SendOutcome outcome = SendOutcome::Of(sent);
     switch (outcome.show) {
