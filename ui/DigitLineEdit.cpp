@@ -61,6 +61,11 @@ DigitLineEdit::DigitLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &DigitLineEdit::OnTextChanged);
+    // The caret's place settled now, before a screen reader listens (as
+    // setMaxLength would): else its first move is reported with the first
+    // focus and ahead of it, and Orca takes the field as known and says
+    // nothing.
+    setCursorPosition(0);
 }
 
 void DigitLineEdit::SetLimit(int characters)

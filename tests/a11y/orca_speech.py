@@ -55,8 +55,12 @@ class Orca:
         # back. The slave stays open here, or the master reads nothing but
         # errors until Orca opens it.
         self.master, self.slave = os.openpty()
-        self.process = subprocess.Popen(["orca", f"--debug-file={os.ttyname(self.slave)}"], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # In a PID namespace of its own: Orca refuses to start while any
+        # Orca of the same user runs on the machine (another test run's),
+        # and what it starts (speech-dispatcher) ends with it.
+        command = ["unshare", "--user", "--map-root-user", "--pid", "--mount-proc", "--kill-child",
+                   "orca", f"--debug-file={os.ttyname(self.slave)}"]
+        self.process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
         wait_for("Orca started", lambda: any(ORCA_START in line for line in self._all()))
 
@@ -108,18 +112,13 @@ class Orca:
         return said
 
     def stop(self):
+        """Ends Orca, and with it everything in its PID namespace."""
         self.process.terminate()
         try:
             self.process.wait(timeout=tasks.WAIT_S)
         except subprocess.TimeoutExpired:
             self.process.kill()
-        pid_folder = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid")
-        for name in os.listdir(pid_folder) if os.path.isdir(pid_folder) else []:
-            with open(os.path.join(pid_folder, name)) as pid_file:
-                try:
-                    os.kill(int(pid_file.read().strip()), 15)
-                except (ValueError, ProcessLookupError):
-                    pass
+            self.process.wait()
 
 
 class Transcript:
