@@ -142,7 +142,7 @@ TEST(ExplainFailure, FillsEveryTemplateThroughTheFrontEndsFiller)
     std::vector<std::string> seen;
     const TemplateFiller marking = [&seen](const TextTemplate& text) {
         seen.push_back(text.text);
-        return "<" + FillTemplate(text) + ">";
+        return std::string("<").append(FillTemplate(text)).append(">");
     };
     SendResult result = QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed);
     result.failure.job = 12;
