@@ -257,10 +257,12 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
     ChoosePty();
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
-        const bool opened = driver->RunSetting([&end](CPortSettingDlg& dialog) {
+        // A variable of its own: clang before 16 cannot capture a structured binding.
+        const auto& endDialog = end;
+        const bool opened = driver->RunSetting([&endDialog](CPortSettingDlg& dialog) {
             Click(dialog.controls.printerDriver);
             dialog.controls.printerList->setCurrentIndex(0);
-            end(dialog);
+            endDialog(dialog);
         });
         ASSERT_TRUE(opened);
 
