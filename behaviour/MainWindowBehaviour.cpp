@@ -45,6 +45,8 @@ MainWindowBehaviour::DestinationTexts MainWindowBehaviour::OnDestinationChosen(i
 
 Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
 {
+    if (sendUnderWay)
+        return {};
     if (destination.name.empty())
         return {{Message{kSelectDestination, kHowToSelect}}, std::nullopt, std::nullopt, std::nullopt};
     const std::optional<PageId> page = PageAt(selectedTab);
@@ -61,10 +63,22 @@ Decision MainWindowBehaviour::OnSetClicked(const ControlState& controls) const
 
 Decision MainWindowBehaviour::OnDisplayClicked() const
 {
+    if (sendUnderWay)
+        return {};
     if (destination.name.empty())
         return {{Message{kSelectDestination, kHowToSelect}}, std::nullopt, std::nullopt, std::nullopt};
     // The frame goes out only after the user has closed the box.
     return {{Message{kCheckDisplay}}, std::nullopt, MakeDisplayFrame(), std::nullopt};
+}
+
+void MainWindowBehaviour::OnSendStarted()
+{
+    sendUnderWay = true;
+}
+
+void MainWindowBehaviour::OnSendEnded()
+{
+    sendUnderWay = false;
 }
 
 MainWindowBehaviour::TabView MainWindowBehaviour::OnTabSelChange(int selected)

@@ -43,9 +43,17 @@ public:
     // "Setting..." ended with OK: the destination is stored; shown thus.
     DestinationTexts OnDestinationChosen(int directToPort, std::string name);
 
-    // The frame of the selected page, or why there is none.
+    // The frame of the selected page, or why there is none; nothing at all
+    // while a send is under way.
     Decision OnSetClicked(const ControlState& controls) const;
     Decision OnDisplayClicked() const;
+
+    // A send is one press. The send is synchronous; keys and clicks that
+    // arrive meanwhile wait in the host's queue. From OnSendStarted until
+    // OnSendEnded, which come once the host has passed over that queue,
+    // they start no command.
+    void OnSendStarted();
+    void OnSendEnded();
 
     // The user selected tab selected (-1: none).
     TabView OnTabSelChange(int selected);
@@ -75,6 +83,7 @@ private:
     const SoundBehaviour& soundPage;
     int selectedTab = 0;
     int lastPushButton = IDOK;
+    bool sendUnderWay = false;
 };
 
 } // namespace zel

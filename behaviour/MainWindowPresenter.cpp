@@ -123,9 +123,11 @@ void MainWindowPresenter::Carry(const Decision& decision)
 // The send is synchronous and bounded by the writer's deadlines.
 void MainWindowPresenter::Send(const CommandFrame& frame)
 {
+    behaviour.OnSendStarted();
     host.ShowSendUnderWay(true);
     const SendResult result = writer.Send(frame, behaviour.destination);
     host.ShowSendUnderWay(false);
+    behaviour.OnSendEnded();
     const SendOutcome outcome = SendOutcome::Of(result);
     switch (outcome.show) {
     case SendOutcome::Show::Box:

@@ -47,6 +47,11 @@ int FirstFieldOfRow(int id)
 
 } // namespace
 
+Text OctetTextRefusal()
+{
+    return {kOctetRangeMessageContext, kOctetRangeMessage};
+}
+
 PasteOutcome DecideOctetPaste(int id, const FieldEdit& edit, std::u16string_view pasted)
 {
     PasteOutcome outcome;
@@ -59,7 +64,7 @@ PasteOutcome DecideOctetPaste(int id, const FieldEdit& edit, std::u16string_view
         outcome.kind = PasteOutcome::Kind::Insert;
         outcome.insertText = pasted;
     } else {
-        outcome.message = Text{kOctetRangeMessageContext, kOctetRangeMessage};
+        outcome.message = OctetTextRefusal();
     }
     return outcome;
 }

@@ -37,6 +37,11 @@ struct PasteOutcome {
     std::optional<Text> message;
 };
 
+// What the user is told when text that does not fit an octet field is
+// given to it any way (a paste, an accessibility interface, a program):
+// the range message; the field keeps its text.
+Text OctetTextRefusal();
+
 // The paste of pasted into the octet field id. A whole address may have
 // white space around it (a copied line's end); other text is taken as it is.
 PasteOutcome DecideOctetPaste(int id, const FieldEdit& edit, std::u16string_view pasted);

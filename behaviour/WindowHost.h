@@ -31,7 +31,10 @@ public:
     // without the focus moving, the same text again too. An empty wording
     // hides the line.
     virtual void SayStatus(const Wording& text) = 0;
-    // From true until false a send is under way: the window shows it is busy.
+    // From true until false a send is under way: the window shows it is
+    // busy. At false the host first passes the keys and clicks that came
+    // meanwhile to the window, while the behaviour still starts no send for
+    // them: a send is one press.
     virtual void ShowSendUnderWay(bool underWay) = 0;
 };
 

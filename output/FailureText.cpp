@@ -4,6 +4,7 @@
 #include "output/SystemAdvice.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace zel {
@@ -413,7 +414,7 @@ Wording PausedQueueNotice(const SendResult& result)
     if (!result.unavailableMembers.empty()) {
         std::string members;
         for (const std::string& member : result.unavailableMembers)
-            members += (members.empty() ? "" : ", ") + member;
+            members.append(members.empty() ? "" : ", ").append(member);
         return Sentence(QT_TRANSLATE_NOOP("FailureText", "The printer %1 is a class whose printers (%2) are all "
                                                          "paused or refuse jobs: it holds the job until one of them "
                                                          "is resumed and accepts jobs (cupsenable PRINTER, cupsaccept "

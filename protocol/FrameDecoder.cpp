@@ -76,8 +76,12 @@ std::string Expected(const std::vector<const FramePattern*>& candidates, std::si
             labels.push_back(label);
     }
     std::string joined;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        joined += (i == 0 ? "" : i + 1 == labels.size() ? " or " : ", ") + labels[i];
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        // Appended apart, as `"" + std::string` makes GCC 12 at -O3 warn
+        // of an overlapping copy that cannot happen (-Wrestrict).
+        joined += i == 0 ? "" : i + 1 == labels.size() ? " or " : ", ";
+        joined += labels[i];
+    }
     return joined;
 }
 

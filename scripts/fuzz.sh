@@ -2,13 +2,14 @@
 # Builds the libFuzzer targets with clang into build-fuzz/ (FUZZ_BUILD_DIR
 # overrides) and runs each for FUZZ_SECONDS seconds (60 by default) on a
 # copy of its seed corpus, so that nothing new is written into the repo.
-# A finding aborts with a reproducer under the build folder.
+# A finding aborts with a reproducer under the build folder. Arguments go
+# to CMake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DZEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DZEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 work=$(mktemp -d)

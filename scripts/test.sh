@@ -8,22 +8,22 @@
 # cupsd they need themselves.
 # --with-package (what CI runs): the Debian packages too, built alongside
 # and then installed, used and removed (scripts/check-package.sh).
+# --linux-only (while working on Linux code): no Windows build, so neither
+# its tests nor the Wine tests run; CI runs them all.
+# Warnings are errors here (ZEL_WERROR), unlike in a user's own build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 with_package=false
+linux_only=false
 case ${1:-} in
 --with-package) with_package=true ;;
+--linux-only) linux_only=true ;;
 "") ;;
-*) echo "Usage: $0 [--with-package]" >&2; exit 2 ;;
+*) echo "Usage: $0 [--with-package | --linux-only]" >&2; exit 2 ;;
 esac
 "$root/scripts/install-deps.sh"
 "$root/scripts/shellcheck.sh"
 
-# The Windows build first: the Linux build's Wine tests run its programs.
-# Its tests run while the Linux build compiles (most of their time is Wine
-# starting), and report when it is done.
-windows=$root/build-windows
-BUILD_WINDOWS_DIR=$windows "$root/scripts/build-windows.sh"
 windows_log=$(mktemp)
 windows_tests=
 packages=
@@ -31,23 +31,36 @@ package_build=
 trap '[ -z "$windows_tests" ] || kill "$windows_tests" 2>/dev/null || true; [ -z "$package_build" ] || kill -- -"$package_build" 2>/dev/null || true
       rm -rf "$windows_log" "$packages"' EXIT
 
-(cd "$windows" && ctest --output-on-failure -j"$(nproc)" --timeout 300) >"$windows_log" 2>&1 &
-windows_tests=$!
+# The Windows build first: the Linux build's Wine tests run its programs.
+# Its tests run while the Linux build compiles (most of their time is Wine
+# starting), and report when it is done.
+# Empty, not left out: a build tree that had a Windows build must drop its
+# Wine tests.
+windows_build=(-DZEL_WINDOWS_BUILD_DIR=)
+if ! $linux_only; then
+    windows=$root/build-windows
+    BUILD_WINDOWS_DIR=$windows "$root/scripts/build-windows.sh" -DZEL_WERROR=ON
+    (cd "$windows" && ctest --output-on-failure -j"$(nproc)" --timeout 300) >"$windows_log" 2>&1 &
+    windows_tests=$!
+    windows_build=(-DZEL_WINDOWS_BUILD_DIR="$windows")
+fi
 
 # Set before the build as well: test discovery runs the test programs.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 build=${ASAN_BUILD_DIR:-$root/build-asan}
-BUILD_DIR=$build "$root/scripts/build.sh" -DZEL_SANITIZE=ON -DZEL_WINDOWS_BUILD_DIR="$windows"
+BUILD_DIR=$build "$root/scripts/build.sh" -DZEL_WERROR=ON -DZEL_SANITIZE=ON "${windows_build[@]}"
 
-windows_status=0
-wait "$windows_tests" || windows_status=$?
-cat "$windows_log"
-[ "$windows_status" -eq 0 ] || exit "$windows_status"
+if [ -n "$windows_tests" ]; then
+    windows_status=0
+    wait "$windows_tests" || windows_status=$?
+    cat "$windows_log"
+    [ "$windows_status" -eq 0 ] || exit "$windows_status"
+fi
 
 # Bounded for CI; scripts/fuzz.sh alone runs longer.
-FUZZ_SECONDS=${FUZZ_SECONDS:-10} "$root/scripts/fuzz.sh"
+FUZZ_SECONDS=${FUZZ_SECONDS:-10} "$root/scripts/fuzz.sh" -DZEL_WERROR=ON
 
 # The tests wait for Wine, windows and the print server more than they
 # compute: the packages are built meanwhile, at the lowest priority. A

@@ -44,6 +44,8 @@ DestinationList ListPrinterQueues()
         status <= IPP_STATUS_OK_CONFLICTING ? response != nullptr : status == IPP_STATUS_ERROR_NOT_FOUND;
     if (listed)
         list.names = QueueNames(response);
+    else if (connection.AnswerUnreadable(response != nullptr))
+        list.failure = connection.Failure(SendStep::ListPrinters, SendCause::ServerGarbled);
     else
         list.failure = connection.Failure(SendStep::ListPrinters);
     ippDelete(response);

@@ -160,6 +160,20 @@ SendFailure SpoolerConnection::Failure(SendStep step) const
             .server = Address()};
 }
 
+SendFailure SpoolerConnection::Failure(SendStep step, SendCause cause) const
+{
+    SendFailure failure = Failure(step);
+    failure.cause = cause;
+    failure.platformText = {};
+    return failure;
+}
+
+bool SpoolerConnection::AnswerUnreadable(bool answered) const
+{
+    const ipp_status_t status = Status();
+    return !answered && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_INTERNAL);
+}
+
 // libcups reports an answer cut off by the server only as "Success".
 bool SpoolerConnection::HungUp() const
 {

@@ -45,6 +45,13 @@ public:
     // failed (not running, no answer in time, hung up), else the cause of
     // the last request's IPP status.
     SendFailure Failure(SendStep step) const;
+    // ... with cause given, and none of libcups's words ("Success").
+    SendFailure Failure(SendStep step, SendCause cause) const;
+
+    // Whether a request without an answer (answered false) got bytes that
+    // are no print server's answer: libcups then reports success or an
+    // internal error.
+    bool AnswerUnreadable(bool answered) const;
 
     // The server's address: HOST:PORT, or the path of its socket.
     std::string Address() const;

@@ -6,6 +6,8 @@
 #include "output/cups/SpoolerPlatform.h"
 
 #include <chrono>
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <thread>
 #include <utility>
@@ -26,6 +28,18 @@ std::string QueueOf(const std::string& name)
     const bool plain = !instance.empty() && instance != "." && instance != ".." &&
                        instance.find_first_of("/?# ") == std::string::npos;
     return plain ? name.substr(0, slash) : name;
+}
+
+// What cupsd takes as a queue's name and can be asked about by its URI
+// (/printers/NAME): at most 127 bytes, no blank, control character or
+// / \ ? ' " #, and no path step such as "..". Any other name is no queue,
+// whatever a server would answer to it.
+bool CanBeQueueName(const std::string& name)
+{
+    constexpr std::size_t kLongestQueueName = 127;
+    const auto forbidden = [](unsigned char c) { return c <= ' ' || c == 0x7F || std::strchr("/\\?'\"#", c); };
+    return !name.empty() && name.size() <= kLongestQueueName && name != "." && name != ".." &&
+           std::none_of(name.begin(), name.end(), forbidden);
 }
 
 // The server stopped answering, or hung up, before the request's answer.
@@ -63,6 +77,8 @@ SendFailure SpoolerWriter::Open(const std::string& name)
     queuePaused = false;
     unavailableMembers.clear();
     waiting = {};
+    if (!CanBeQueueName(queue))
+        return {.step = SendStep::QueryQueue, .cause = SendCause::NoSuchQueue};
     if (!connection.Open())
         return Failed(SendStep::ConnectServer);
     SendFailure failure = StartJob();
@@ -77,7 +93,7 @@ SendFailure SpoolerWriter::StartJob()
 {
     http_t* http = connection.Http();
     const QueueState state = QueryQueue(http, queue);
-    if (!state.ok && AnswerUnreadable(state.answered))
+    if (!state.ok && connection.AnswerUnreadable(state.answered))
         return Failed(SendStep::QueryQueue, SendCause::ServerGarbled);
     if (!state.ok)
         return Failed(SendStep::QueryQueue);
@@ -92,7 +108,7 @@ SendFailure SpoolerWriter::StartJob()
     jobId = created.id;
     if (created.succeeded && jobId == 0)
         return Failed(SendStep::CreateJob, SendCause::ServerGaveNoJobId);
-    if (jobId == 0 && AnswerUnreadable(created.answered))
+    if (jobId == 0 && connection.AnswerUnreadable(created.answered))
         return Failed(SendStep::CreateJob, SendCause::ServerGarbled);
     if (jobId == 0) {
         const SendFailure failure = Failed(SendStep::CreateJob);
@@ -152,12 +168,6 @@ void SpoolerWriter::CancelJob(SendFailure& failure)
     failure.jobCancelled = CancelWhenReachable(queue, failure.job);
 }
 
-bool SpoolerWriter::AnswerUnreadable(bool answered)
-{
-    const ipp_status_t status = connection.Status();
-    return !answered && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_INTERNAL);
-}
-
 // The server may have made the job after all and answered too late: a job
 // without a document would wait on the queue.
 void SpoolerWriter::CancelLateJob(time_t asked)
@@ -169,11 +179,7 @@ void SpoolerWriter::CancelLateJob(time_t asked)
 
 SendFailure SpoolerWriter::Failed(SendStep step, SendCause cause) const
 {
-    SendFailure failure = Failed(step);
-    failure.cause = cause;
-    // libcups's words for these ("Success") would say nothing.
-    failure.platformText = {};
-    return failure;
+    return connection.Failure(step, cause);
 }
 
 SendFailure SpoolerWriter::Failed(SendStep step) const

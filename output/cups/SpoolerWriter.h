@@ -29,8 +29,6 @@ private:
     // be reached, and notes in failure which job it was and whether it is
     // cancelled.
     void CancelJob(SendFailure& failure);
-    // The server answered, but with nothing a print server says.
-    bool AnswerUnreadable(bool answered);
     void CancelLateJob(time_t asked);
     SendFailure Failed(SendStep step) const;
     SendFailure Failed(SendStep step, SendCause cause) const;

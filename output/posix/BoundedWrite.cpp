@@ -1,11 +1,11 @@
 #include "output/posix/BoundedWrite.h"
 
 #include "output/OutputTimeouts.h"
+#include "output/posix/TerminalCalls.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace zel {
@@ -75,11 +75,11 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadl
     return 0;
 }
 
-int WaitUntilSent(int fd, PortDeadline deadline, int stopFd)
+int WaitUntilSent(int fd, const TerminalCalls& calls, PortDeadline deadline, int stopFd)
 {
     for (;;) {
         int queued = 0;
-        if (ioctl(fd, TIOCOUTQ, &queued) != 0)
+        if (calls.GetQueuedOutput(fd, queued) != 0)
             return errno;
         if (queued == 0)
             return 0;

@@ -9,6 +9,8 @@
 
 namespace zel {
 
+class TerminalCalls;
+
 using PortDeadline = std::chrono::steady_clock::time_point;
 
 // Writes all byteCount bytes, retrying interrupted and refused writes until
@@ -18,7 +20,7 @@ int WriteAll(int fd, const std::uint8_t* bytes, std::size_t byteCount, PortDeadl
 
 // Waits until a terminal's output queue is empty, so that the bytes are on
 // the wire before the port is closed. 0, ETIMEDOUT, EINTR once stopFd is
-// readable, or the ioctl's errno.
-int WaitUntilSent(int fd, PortDeadline deadline, int stopFd);
+// readable, or the errno of asking calls for the queue.
+int WaitUntilSent(int fd, const TerminalCalls& calls, PortDeadline deadline, int stopFd);
 
 } // namespace zel

@@ -23,8 +23,10 @@ InterruptSignals::InterruptSignals()
 {
     installing.lock();
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        error = errno;
         return;
+    }
     readEnd = UniqueFd(ends[0]);
     writeEnd = UniqueFd(ends[1]);
     caughtSignal = 0;

@@ -14,7 +14,8 @@ namespace zel {
 
 class InterruptSignals {
 public:
-    // Catches the three signals (those not ignored) for as long as it lives.
+    // Catches the three signals (those not ignored) for as long as it lives,
+    // unless the descriptors to wake a wait cannot be had (Failed).
     InterruptSignals();
     // Restores what was there before and raises a signal caught meanwhile.
     ~InterruptSignals();
@@ -23,6 +24,11 @@ public:
 
     // Readable once one of the signals came; a wait on the port watches it.
     int Fd() const { return readEnd.Get(); }
+
+    // The errno of why the signals are not held off (too many open files),
+    // or 0. A port must not be claimed then: a signal would end the
+    // program with the claim still on the line.
+    int Failed() const { return error; }
 
 private:
     static void Caught(int signal);
@@ -33,6 +39,7 @@ private:
     UniqueFd writeEnd;
     std::array<struct sigaction, 3> previous{};
     std::array<bool, 3> installed{};
+    int error = 0;
 };
 
 } // namespace zel

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +30,11 @@ SendFailure PosixPortWriter::Open(const std::string& path)
     if (const SendFailure refused = CheckKind(status); refused.Failed())
         return refused;
     signals.emplace();
+    if (const int error = signals->Failed(); error != 0) {
+        const SendFailure failure = Failed(SendStep::OpenPort, error);
+        Close();
+        return failure;
+    }
     fd = UniqueFd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         const SendFailure failure = OpenFailed(SendStep::OpenPort, errno, path);
@@ -71,10 +75,10 @@ SendFailure PosixPortWriter::Lock(const std::string& path)
         return {};
     // Root opens a line held with TIOCEXCL all the same: ask, so as not to
     // write into another program's line and take its claim away at close.
-    int held = 0;
-    if (ioctl(fd.Get(), TIOCGEXCL, &held) == 0 && held != 0)
+    bool held = false;
+    if (calls.GetExclusive(fd.Get(), held) == 0 && held)
         return OpenFailed(SendStep::ClaimLine, EBUSY, path);
-    if (ioctl(fd.Get(), TIOCEXCL) != 0)
+    if (calls.ClaimExclusive(fd.Get()) != 0)
         return OpenFailed(SendStep::ClaimLine, errno, path);
     claimed = true;
     return {};
@@ -101,13 +105,13 @@ SendFailure PosixPortWriter::Write(std::span<const std::uint8_t> frame)
     const int stopFd = signals ? signals->Fd() : -1;
     int error = WriteAll(fd.Get(), frame.data(), frame.size(), deadline, stopFd);
     if (error == 0 && IsTerminal())
-        error = WaitUntilSent(fd.Get(), deadline, stopFd);
+        error = WaitUntilSent(fd.Get(), calls, deadline, stopFd);
     if (error == 0)
         return {};
     // Whatever is still queued would otherwise keep close() waiting on a
     // stalled line.
     if (IsTerminal())
-        tcflush(fd.Get(), TCOFLUSH);
+        calls.DiscardOutput(fd.Get());
     return Failed(SendStep::WritePort, error);
 }
 
@@ -116,7 +120,7 @@ void PosixPortWriter::Close()
     // Exclusive use would otherwise outlast us while another program,
     // such as a terminal monitor, still has the line open.
     if (claimed && fd.Get() >= 0)
-        ioctl(fd.Get(), TIOCNXCL);
+        calls.ReleaseExclusive(fd.Get());
     fd.Close();
     kind = PortKind::Unknown;
     claimed = false;

@@ -24,7 +24,7 @@ public:
     // terminal or standard stream is refused before anything is written. A
     // line another program holds exclusively is refused, even for root.
     // SIGINT, SIGTERM and SIGHUP are held off from here to Close
-    // (InterruptSignals).
+    // (InterruptSignals); when they cannot be, nothing is opened.
     SendFailure Open(const std::string& path) override;
     SendFailure Write(std::span<const std::uint8_t> frame) override;
     // Gives the port up, then lets a held-off signal take effect.

@@ -2,6 +2,8 @@
 
 #include "output/posix/ProcessTable.h"
 
+#include <sys/ioctl.h>
+
 namespace zel {
 
 int TerminalCalls::GetLineSettings(int fd, termios& settings) const
@@ -12,6 +14,34 @@ int TerminalCalls::GetLineSettings(int fd, termios& settings) const
 int TerminalCalls::SetLineSettings(int fd, const termios& settings) const
 {
     return tcsetattr(fd, TCSANOW, &settings);
+}
+
+int TerminalCalls::GetExclusive(int fd, bool& held) const
+{
+    int exclusive = 0;
+    const int result = ioctl(fd, TIOCGEXCL, &exclusive);
+    held = exclusive != 0;
+    return result;
+}
+
+int TerminalCalls::ClaimExclusive(int fd) const
+{
+    return ioctl(fd, TIOCEXCL);
+}
+
+int TerminalCalls::ReleaseExclusive(int fd) const
+{
+    return ioctl(fd, TIOCNXCL);
+}
+
+int TerminalCalls::GetQueuedOutput(int fd, int& queued) const
+{
+    return ioctl(fd, TIOCOUTQ, &queued);
+}
+
+int TerminalCalls::DiscardOutput(int fd) const
+{
+    return tcflush(fd, TCOFLUSH);
 }
 
 bool TerminalCalls::BrailleDriverRunning() const

@@ -394,7 +394,15 @@ def run_tasks(port, queue):
     texts = answer_message("Please input range(0-255)")
     if "GW address, octet 4 is empty." not in texts:
         raise TaskFailed(f"the range message says {texts}, not which field is wrong and why")
-    expect_focus("text", "GW address, octet 4")
+    field = expect_focus("text", "GW address, octet 4")
+    # Text that does not fit, as dictation software gives it: refused
+    # whole, never cut to three characters.
+    for what, give in (("setTextContents", lambda: field.queryEditableText().setTextContents("1000")),
+                       ("insertText", lambda: field.queryEditableText().insertText(0, "19216", 5))):
+        give()
+        answer_message("Please input range(0-255)")
+        expect_focus("text", "GW address, octet 4")
+        expect(f"the field after {what} of too long a text", field.queryText().getText(0, -1), "")
     type_text("1")
     keys("F6")
     expect_focus("push button", "Set")

@@ -58,12 +58,12 @@ class Orca:
         # back. The slave stays open here, or the master reads nothing but
         # errors until Orca opens it.
         self.master, self.slave = os.openpty()
-        # Orca refuses to start while it sees another Orca of the same user
-        # anywhere on the machine, such as another copy of this test: a
-        # process table of its own shows it none.
-        self.process = subprocess.Popen(["unshare", "--user", "--map-root-user", "--pid", "--mount-proc", "--fork",
-                                         "--kill-child", "orca", f"--debug-file={os.ttyname(self.slave)}"],
-                                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # In a PID namespace of its own: Orca refuses to start while any
+        # Orca of the same user runs on the machine (another test run's),
+        # and what it starts (speech-dispatcher) ends with it.
+        command = ["unshare", "--user", "--map-root-user", "--pid", "--mount-proc", "--kill-child",
+                   "orca", f"--debug-file={os.ttyname(self.slave)}"]
+        self.process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
         wait_for("Orca started", lambda: any(ORCA_START in line for line in self._all()), timeout=ORCA_START_S)
 
@@ -115,13 +115,13 @@ class Orca:
         return said
 
     def stop(self):
-        """Ends Orca, and with it the speech-dispatcher it started: they share
-        its process table, which goes when Orca does."""
+        """Ends Orca, and with it everything in its PID namespace."""
         self.process.terminate()
         try:
             self.process.wait(timeout=tasks.WAIT_S)
         except subprocess.TimeoutExpired:
             self.process.kill()
+            self.process.wait()
 
 
 class Transcript:

@@ -125,6 +125,28 @@ TEST(MainWindowCommands, EachTaskDecidesItsMessagesFocusAndFrame)
     }
 }
 
+// A press that reaches the window while a send is under way (a screen
+// reader's action, a key queued meanwhile) starts nothing; once the send
+// has ended, the next one does.
+TEST(MainWindowCommands, NothingStartsWhileASendIsUnderWay)
+{
+    Window held;
+    MainWindowBehaviour& window = held.main;
+    FieldControls dhcp;
+    dhcp.checked.insert(IDC_USE_DHCP);
+    window.OnDestinationChosen(1, "/dev/ttyS0");
+    window.OnTabSelChange(kIpTab);
+
+    window.OnSendStarted();
+    for (const Decision& decision : {window.OnSetClicked(dhcp), window.OnDisplayClicked()}) {
+        EXPECT_TRUE(decision.messages.empty());
+        EXPECT_EQ(decision.focus, std::nullopt);
+        EXPECT_EQ(decision.frame, std::nullopt);
+    }
+    window.OnSendEnded();
+    EXPECT_EQ(window.OnSetClicked(dhcp).frame, MakeDhcpFrame());
+}
+
 TEST(MainWindowTabs, TheSelectedTabShowsItsPageAndDisplayOnlyForTheIpPage)
 {
     const struct {

@@ -4,8 +4,9 @@
 # found, and the build keeps going past failures (KEEP_GOING: the build
 # tool's option); before that the witnesses (WITNESS_TARGET), the same
 # headers included where they may be, must compile, which proves that each
-# header exists. With EXPECT=compile all PROBES must compile.
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+# header exists. With EXPECT=compile all PROBES must compile. JOBS
+# compilers at a time: the test's PROCESSORS, its share of ctest's -j.
+set(jobs ${JOBS})
 
 if(WITNESS_TARGET)
     execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${WITNESS_TARGET} --parallel ${jobs}
@@ -33,7 +34,15 @@ foreach(entry IN LISTS PROBES)
     string(REGEX REPLACE "^[^=]*=" "" header "${entry}")
     string(REPLACE "." "\\." header_pattern "${header}")
     # GCC: "X: No such file or directory"; Clang: "'X' file not found".
-    if(NOT log MATCHES "${probe}\\.cpp:[0-9]+:[0-9]+: fatal error: '?${header_pattern}'?:? (No such file or directory|file not found)")
+    set(not_found "${probe}\\.cpp:[0-9]+:[0-9]+: fatal error: '?${header_pattern}'?:? (No such file or directory|file not found)")
+    if(log MATCHES "${not_found}")
+        continue()
+    endif()
+    # Compilers running side by side may write into each other's lines
+    # (Clang writes a message in pieces): this probe alone, to be sure.
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${probe}
+                    OUTPUT_VARIABLE own ERROR_VARIABLE own)
+    if(NOT own MATCHES "${not_found}")
         list(APPEND wrong "${probe}: ${header} is reachable, or the probe failed for another reason")
     endif()
 endforeach()

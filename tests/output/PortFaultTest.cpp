@@ -6,6 +6,7 @@
 #include "output/CPrintOut.h"
 #include "output/posix/KindOfPort.h"
 #include "output/linux/LinuxOutputPlatform.h"
+#include "output/posix/PosixPortWriter.h"
 #include "output/posix/ProcessTable.h"
 #include "output/posix/TerminalCalls.h"
 #include "protocol/CommandFrames.h"
@@ -30,8 +31,10 @@
 #include <poll.h>
 #include <sstream>
 #include <thread>
+#include <vector>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -396,6 +399,41 @@ void MakeRaw(int fd)
     ASSERT_EQ(tcsetattr(fd, TCSANOW, &settings), 0);
 }
 
+// The lowest descriptor numbers not in use.
+std::vector<int> FreeDescriptors(std::size_t count)
+{
+    std::vector<int> free;
+    for (int fd = 0; free.size() < count; ++fd) {
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            free.push_back(fd);
+    }
+    return free;
+}
+
+// One descriptor left: enough for the port, not for holding off the
+// signals that would end the program with the line still claimed.
+TEST(PortFault, TooFewDescriptorsToHoldSignalsOffRefuseTheSend)
+{
+    PrinterPort line;
+    MakeRaw(line.Slave());
+    // Opened once with descriptors to spare: the sanitizers' first look at
+    // a class needs descriptors of their own.
+    PosixPortWriter writer(TerminalCalls::Real());
+    ASSERT_FALSE(writer.Open(line.SlavePath()).Failed());
+    writer.Close();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const rlimit oneLeft{static_cast<rlim_t>(FreeDescriptors(2)[1]), before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &oneLeft), 0);
+    const SendFailure failure = writer.Open(line.SlavePath());
+    writer.Close();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+
+    EXPECT_EQ(failure.step, SendStep::OpenPort);
+    EXPECT_EQ(failure.systemError, EMFILE);
+    ExpectPortFree(line.SlavePath());
+}
+
 TEST(PortFault, LineHeldByXoffFailsAtTheDeadlineAndIsReleased)
 {
     PrinterPort line;
@@ -508,6 +546,58 @@ TEST(PortFault, SerialPortThatCannotBeConfiguredIsClosedUnwritten)
         ExpectFailure(AttemptOutput({1, line.SlavePath()}, MakeDisplayFrame(), LinuxOutputPlatform(c.calls)), c.result,
                       c.error, c.advice);
         EXPECT_TRUE(line.ReadSent().empty());
+        ExpectPortFree(line.SlavePath());
+    }
+}
+
+// A line whose output queue empties only after some looks (a slow cable),
+// never (a printer that stopped reading, seen by the kernel's queue and not
+// by a refused write), or cannot be asked.
+class QueueThatDrains : public TerminalCalls {
+public:
+    explicit QueueThatDrains(int looksUntilEmpty, int error = 0) : looksUntilEmpty(looksUntilEmpty), error(error) {}
+    int GetQueuedOutput(int fd, int& queued) const override
+    {
+        ++looks;
+        if (error != 0) {
+            errno = error;
+            return -1;
+        }
+        const int result = TerminalCalls::GetQueuedOutput(fd, queued);
+        if (looks < looksUntilEmpty || looksUntilEmpty < 0)
+            queued = 7;
+        return result;
+    }
+
+    mutable int looks = 0;
+
+private:
+    int looksUntilEmpty; // < 0: never
+    int error;
+};
+
+TEST(PortFault, SendEndsOnlyOnceTheLineHasSentEverything)
+{
+    const struct {
+        const char* name;
+        int looksUntilEmpty;
+        int error;
+        int result;
+        int systemError;
+    } cases[] = {
+        {"drains after a while", 4, 0, CPrintOut::kOk, 0},
+        {"never drains", -1, 0, CPrintOut::kWriteFailed, ETIMEDOUT},
+        {"queue cannot be asked", 0, EIO, CPrintOut::kWriteFailed, EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterPort line;
+        const QueueThatDrains queue(c.looksUntilEmpty, c.error);
+        const OutputAttempt attempt = AttemptOutput({1, line.SlavePath()}, MakeDisplayFrame(), LinuxOutputPlatform(queue));
+        EXPECT_EQ(attempt.result, c.result) << attempt.explanation.text;
+        EXPECT_EQ(attempt.send.failure.systemError, c.systemError);
+        EXPECT_EQ(attempt.descriptorsLeftOpen, 0);
+        EXPECT_GE(queue.looks, std::max(c.looksUntilEmpty, 1));
         ExpectPortFree(line.SlavePath());
     }
 }

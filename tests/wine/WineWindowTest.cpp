@@ -38,6 +38,7 @@ constexpr char kEvents[] = "tests/win32/win-events.exe";
 constexpr char kDeviceChange[] = "tests/win32/device-change.exe";
 // Where Wine's spooler keeps the ports it lists, read at every EnumPortsW.
 constexpr char kPortsKey[] = R"('HKLM\Software\Microsoft\Windows NT\CurrentVersion\Ports')";
+constexpr char kGiveText[] = "tests/win32/give-field-text.exe";
 constexpr char kBoxCaption[] = "ZelIpSetting";
 // The id Windows gives a message box's text.
 constexpr int kMessageBoxText = 0xFFFF;
@@ -510,6 +511,30 @@ TEST_F(WineWindow, AnAddressThatMayNotWorkIsSentOnlyAfterYes)
     EXPECT_EQ(JobsAfter("Own", before).size(), 1u);
     Close();
     EXPECT_TRUE(port->ReadSent().empty());
+}
+
+// A dictation tool or another program gives a field its text: the edit's
+// limit used to cut "1000" to "100".
+TEST_F(WineWindow, TextAProgramGivesAnOctetFieldIsNeverCut)
+{
+    Open();
+    const std::string caption = Tr("Setting for ZEL-Series Printer");
+    // The field's text afterwards.
+    const auto give = [&](const std::string& how, const std::string& text) {
+        std::string held = session->Run("wine " + WindowsProgram(kGiveText) + " " + Quoted(caption) + " " +
+                                        std::to_string(IDC_IP_1) + " " + how + " " + text);
+        while (!held.empty() && (held.back() == '\n' || held.back() == '\r'))
+            held.pop_back();
+        return held;
+    };
+    for (const char* how : {"settext", "replacesel"}) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(give(how, "1000"), "");
+        EXPECT_EQ(ReadAndCloseBox(), "Please input range(0-255)");
+    }
+    EXPECT_EQ(give("replacesel", "19"), "19");
+    EXPECT_EQ(give("replacesel", "2"), "192");
+    Close();
 }
 
 TEST_F(WineWindow, ScreenReadersHearEachFieldAndListByItsName)

@@ -256,12 +256,14 @@ TEST_F(VirtualPrinterProgram, RefusesALinkPathThatIsTaken)
     const struct {
         const char* kind;
         std::function<void()> take;
-        const char* refusal;
+        std::string refusal;
     } cases[] = {
         {"a file", [&] { std::ofstream(link_) << "keep me"; }, " exists and is not a symbolic link"},
         {"a link to another program's live pseudo-terminal",
          [&] { std::filesystem::create_symlink(anotherPrograms->SlavePath(), link_); }, " already links to /dev/pts/"},
         {"a link to a file", [&] { std::filesystem::create_symlink(file, link_); }, " already links to "},
+        {"a dangling link", [&] { std::filesystem::create_symlink(directory_.Path() / "gone", link_); },
+         " already links to " + (directory_.Path() / "gone").string() + ", which does not exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -297,6 +299,27 @@ TEST_F(VirtualPrinterProgram, SecondPrinterLeavesTheFirstOnesLinkAlone)
     EXPECT_EQ(ReadLines(2)[1], "display: network information");
     printer_->Signal(SIGTERM);
     EXPECT_EQ(Finish(), 0);
+}
+
+TEST_F(VirtualPrinterProgram, FailsWhenItCannotSayWhereItsPortIs)
+{
+    ChildProcess printer("/bin/sh", {"sh", "-c", "exec \"$0\" --link \"$1\" >/dev/full", ZEL_VIRTUAL_PRINTER, link_});
+    EXPECT_EQ(printer.Wait(), 1);
+    EXPECT_NE(printer.Errors().find("cannot write the port's path to standard output"), std::string::npos)
+        << printer.Errors();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link_)));
+}
+
+// A shell that once ran a backend by hand may still hold DEVICE_URI.
+TEST_F(VirtualPrinterProgram, IsNoCupsBackendForADeviceUriInTheEnvironment)
+{
+    ChildProcess printer(ZEL_VIRTUAL_PRINTER, {"zel-virtual-printer", "--link", link_, "--count", "1"},
+                         {"DEVICE_URI=zel-virtual:/"});
+    const std::optional<std::string> port = printer.ReadLine();
+    ASSERT_TRUE(port) << printer.Errors();
+    EXPECT_EQ(std::filesystem::read_symlink(link_), *port);
+    Send(link_, Raw9600, {MakeDisplayFrame()});
+    EXPECT_EQ(printer.Wait(), 0) << printer.Errors();
 }
 
 TEST(VirtualPrinterUsage, RejectsArgumentsThatMakeNoSense)

@@ -356,19 +356,26 @@ TEST(ZelctlCups, SendToAClassWithOnePrinterThatTakesJobsPrints)
 
 TEST(ZelctlCups, SendToAPrinterThatCannotTakeTheJobSaysHowToGoOn)
 {
+    const auto noPrinter = [](const std::string& name) {
+        return "There is no printer \"" + name + "\". List the printers with \"zelctl list\".\n";
+    };
+    const std::string longName(100000, 'Z');
     const struct {
-        const char* queue;
-        const char* advice;
+        std::string queue;
+        std::string advice;
     } cases[] = {
         {"Rejecting", "Let it accept them with \"cupsaccept Rejecting\", then try again.\n"},
-        {"NoSuchQueue", "There is no printer \"NoSuchQueue\". List the printers with \"zelctl list\".\n"},
+        {"NoSuchQueue", noPrinter("NoSuchQueue")},
+        // Names no queue can have, whatever a server would say to them.
+        {"..", noPrinter("..")},
+        {longName, noPrinter(longName)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.queue);
+        SCOPED_TRACE(c.queue.substr(0, 20));
         const ZelctlRun run = RunWith({"--printer", c.queue, "sound"});
         EXPECT_EQ(run.exitCode, kExitFailure);
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.ends_with(c.advice)) << run.err;
+        EXPECT_TRUE(run.err.ends_with(c.advice)) << run.err.substr(0, 300);
     }
 }
 

@@ -66,6 +66,23 @@ TEST(ZelctlList, WithTheServerDownStillListsPorts)
         << run.err;
 }
 
+TEST(ZelctlList, ServerThatAnswersWithNoiseIsNamedSo)
+{
+    const ScriptedServer noise([](ipp_op_t) { return std::string("\x7F\x45LF\x02 random bytes\r\n\r\n"); });
+    const ScriptedServer noIpp([](ipp_op_t) { return ScriptedServer::HttpAnswer("\x01\x02 random body of no IPP"); });
+    for (const ScriptedServer* garbled : {&noise, &noIpp}) {
+        SCOPED_TRACE(garbled == &noise ? "random bytes" : "random body");
+        const ServerOverride server(garbled->Path());
+        const ZelctlRun run = RunWith({"list"});
+        EXPECT_EQ(run.exitCode, kExitFailure);
+        EXPECT_NE(run.err.find("answered with something that is no print server's answer, so the list of printers"),
+                  std::string::npos)
+            << run.err;
+        for (const char* empty : {"Success", "No such file or directory"})
+            EXPECT_EQ(run.err.find(empty), std::string::npos) << run.err;
+    }
+}
+
 // A hostile server must not retitle the terminal or split a line of the list.
 TEST(ZelctlList, EscapesControlCharactersInQueueNames)
 {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -38,13 +39,20 @@ bool WaitUntilClaimed(int fd)
     return false;
 }
 
-pid_t StartZelctl(const std::string& port)
+// descriptors: the most the program may have open, when not 0; it starts
+// with its three standard streams alone.
+pid_t StartZelctl(const std::string& port, rlim_t descriptors = 0)
 {
     const pid_t child = fork();
     if (child == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
+        if (descriptors != 0) {
+            close_range(STDERR_FILENO + 1, ~0U, 0);
+            const rlimit limit{descriptors, descriptors};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         execl(ZELCTL, ZELCTL, "--port", port.c_str(), "display", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -54,19 +62,38 @@ pid_t StartZelctl(const std::string& port)
 // Ctrl+C, a shutdown or a closed terminal while the printer holds the line:
 // the line must be released as a normal close does, or the next sender,
 // as another user, finds it "in use".
+// A raw line the printer has stopped with XOFF.
+void HoldWithXoff(PrinterPort& line)
+{
+    termios raw{};
+    ASSERT_EQ(tcgetattr(line.Slave(), &raw), 0);
+    cfmakeraw(&raw);
+    raw.c_iflag |= IXON;
+    ASSERT_EQ(tcsetattr(line.Slave(), TCSANOW, &raw), 0);
+    // XOFF, and a byte to learn that the line has seen it.
+    line.SendToSlave({0x13, 'k'});
+    ASSERT_TRUE(line.SlaveReceives("k"));
+}
+
+// Waits up to 10 s until the child has ended (true) or holds the line.
+bool EndsOrClaims(pid_t child, int fd, int& status)
+{
+    for (int step = 0; step < 2000; ++step) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return true;
+        if (Exclusive(fd))
+            return false;
+        poll(nullptr, 0, 5);
+    }
+    return false;
+}
+
 TEST(ZelctlProcess, SignalDuringASendReleasesThePort)
 {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         PrinterPort line;
-        termios raw{};
-        ASSERT_EQ(tcgetattr(line.Slave(), &raw), 0);
-        cfmakeraw(&raw);
-        raw.c_iflag |= IXON;
-        ASSERT_EQ(tcsetattr(line.Slave(), TCSANOW, &raw), 0);
-        // XOFF, and a byte to learn that the line has seen it.
-        line.SendToSlave({0x13, 'k'});
-        ASSERT_TRUE(line.SlaveReceives("k"));
+        HoldWithXoff(line);
         const pid_t zelctl = StartZelctl(line.SlavePath());
         ASSERT_GT(zelctl, 0);
         ASSERT_TRUE(WaitUntilClaimed(line.Slave()));
@@ -76,6 +103,30 @@ TEST(ZelctlProcess, SignalDuringASendReleasesThePort)
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_FALSE(Exclusive(line.Slave()));
         // What was held back was discarded, not sent later.
+        line.SendToSlave({0x11});
+        EXPECT_TRUE(line.ReadSent().empty());
+    }
+}
+
+// Too few descriptors to hold the signals off: the send is refused before
+// the line is claimed, or a signal still releases it.
+TEST(ZelctlProcess, FewDescriptorsNeverLeaveThePortClaimed)
+{
+    for (const rlim_t descriptors : std::initializer_list<rlim_t>{4, 5, 6}) {
+        SCOPED_TRACE(descriptors);
+        PrinterPort line;
+        HoldWithXoff(line);
+        const pid_t zelctl = StartZelctl(line.SlavePath(), descriptors);
+        ASSERT_GT(zelctl, 0);
+        int status = 0;
+        if (EndsOrClaims(zelctl, line.Slave(), status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitFailure) << status;
+        } else {
+            kill(zelctl, SIGTERM);
+            ASSERT_EQ(waitpid(zelctl, &status, 0), zelctl);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        }
+        EXPECT_FALSE(Exclusive(line.Slave()));
         line.SendToSlave({0x11});
         EXPECT_TRUE(line.ReadSent().empty());
     }

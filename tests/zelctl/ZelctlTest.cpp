@@ -193,6 +193,9 @@ TEST(Zelctl, MixedOptionsGetOneUsageError)
         {{"--printer", "Zel", "dhcp", "--port", "/dev/null"}, "zelctl: \"--port\" cannot come after --printer: "},
         {{"frame", "--", "dhcp"}, "zelctl: \"--\" cannot come after frame: "},
         {{"list", "--help"}, "zelctl: \"--help\" cannot come after list: "},
+        {{"--version", "extra"}, "zelctl: --version takes no arguments, not \"extra\"\n"},
+        {{"help", "me"}, "zelctl: help takes no arguments, not \"me\"\n"},
+        {{"-h", "list"}, "zelctl: -h takes no arguments, not \"list\"\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));

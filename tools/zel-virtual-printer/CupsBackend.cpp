@@ -15,11 +15,13 @@
 
 namespace zel {
 
-bool CupsBackend::IsInvocation(const char* programPath, const char* deviceUri)
+bool CupsBackend::IsInvocation(const char* programPath)
 {
     const std::string_view path = programPath ? programPath : "";
     const std::size_t slash = path.rfind('/');
-    return deviceUri || path.substr(slash == std::string_view::npos ? 0 : slash + 1) == kName;
+    const std::string_view name = kName;
+    const bool isUri = path.starts_with(name) && path.substr(name.size()).starts_with(':');
+    return isUri || path.substr(slash == std::string_view::npos ? 0 : slash + 1) == name;
 }
 
 CupsBackend::CupsBackend(std::ostream& out, std::ostream& log) : out_(out), log_(log) {}

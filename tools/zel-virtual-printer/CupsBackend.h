@@ -15,9 +15,11 @@ public:
     // The backend's name under cupsd's backend folder, and the URI scheme.
     static constexpr const char* kName = "zel-virtual";
 
-    // True when cupsd started the program: DEVICE_URI set, or called by
-    // the backend's name (as device discovery does).
-    static bool IsInvocation(const char* programPath, const char* deviceUri);
+    // True when cupsd started the program: for a job, argv[0] is the
+    // queue's device URI (of this scheme); device discovery calls the
+    // backend by its name. DEVICE_URI alone tells nothing: a user's shell
+    // may hold it.
+    static bool IsInvocation(const char* programPath);
 
     // out takes the discovery line, log the "INFO: " and "ERROR: " lines.
     CupsBackend(std::ostream& out, std::ostream& log);

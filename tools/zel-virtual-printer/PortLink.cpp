@@ -44,7 +44,13 @@ std::string Refusal(const std::string& path)
 {
     if (!IsSymbolicLink(path))
         return path + " exists and is not a symbolic link; remove it or choose another link path";
-    return path + " already links to " + LinkTarget(path).value_or("?") +
+    const std::string target = LinkTarget(path).value_or("?");
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return path + " already links to " + target +
+               ", which does not exist; only a link to a virtual printer's pseudo-terminal that is gone is "
+               "replaced: remove the link or choose another link path";
+    return path + " already links to " + target +
            ", which still exists (another virtual printer or program may use it); remove the link or choose "
            "another link path";
 }

@@ -99,7 +99,11 @@ int RunPrinter(const Options& options)
     if (options.link && !link)
         return Fail(error);
 
-    std::cout << port->SlavePath() << std::endl;
+    // Without its path no sender can find the port: waiting would be for
+    // nothing.
+    if (!(std::cout << port->SlavePath() << std::endl))
+        return Fail("cannot write the port's path to standard output; make it a terminal, a file or a pipe "
+                    "that takes it");
     FrameReporter reporter(std::cout, "", options.count);
     VirtualPrinter printer(*port, stop->Fd(), reporter);
     if (!printer.Run(error))
@@ -114,7 +118,7 @@ int RunPrinter(const Options& options)
 int main(int argc, char** argv)
 {
     const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
-    if (CupsBackend::IsInvocation(argv[0], std::getenv("DEVICE_URI")))
+    if (CupsBackend::IsInvocation(argv[0]))
         return CupsBackend(std::cout, std::cerr).Run(arguments);
 
     std::string error;

@@ -10,7 +10,11 @@ std::string FormatHex(const std::vector<std::uint8_t>& bytes)
     for (const std::uint8_t byte : bytes) {
         char pair[4];
         std::snprintf(pair, sizeof pair, "%02X", byte);
-        text += (text.empty() ? "" : " ") + std::string(pair);
+        // Appended apart: GCC 12 at -O3 takes `"" + std::string` for an
+        // overlapping copy (-Wrestrict, a false alarm).
+        if (!text.empty())
+            text += ' ';
+        text += pair;
     }
     return text;
 }

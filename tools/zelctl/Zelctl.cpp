@@ -299,7 +299,10 @@ int Run(const Words& words, std::istream& in, std::ostream& out, std::ostream& e
         return UsageError(err, MisplacedOptionError(*option, args.front()));
     const std::string& first = args.front();
     const std::span<const std::string> rest = args.subspan(1);
-    if (IsHelp(first)) {
+    const bool help = IsHelp(first);
+    if ((help || first == "--version") && !rest.empty())
+        return UsageError(err, first + " takes no arguments, not \"" + rest.front() + "\"");
+    if (help) {
         out << Usage();
         return kExitOk;
     }

@@ -88,8 +88,10 @@ CTabIpSetting::CTabIpSetting(QWidget* parent)
             control->setFocusPolicy(Qt::ClickFocus);
         control->installEventFilter(this);
     }
-    for (DigitLineEdit* field : controls.octets)
+    for (DigitLineEdit* field : controls.octets) {
         connect(field, &DigitLineEdit::PasteRequested, this, [this, field](const QString& text) { OnPaste(*field, text); });
+        connect(field, &DigitLineEdit::TextRefused, this, [this, field] { Refuse(*field, zel::OctetTextRefusal()); });
+    }
     // toggled, not clicked: a screen reader's Toggle action clicks nothing.
     connect(controls.useDhcp, &QCheckBox::toggled, this, &CTabIpSetting::OnUseDhcpClicked);
     NameFieldsForScreenReaders();
@@ -144,7 +146,7 @@ bool CTabIpSetting::OnUseDhcpShortcut()
 void CTabIpSetting::OnInitDialog()
 {
     for (DigitLineEdit* field : controls.octets)
-        field->setMaxLength(static_cast<int>(kMostOctetDigits));
+        field->SetLimit(static_cast<int>(kMostOctetDigits));
 }
 
 void CTabIpSetting::OnUseDhcpClicked()
@@ -166,10 +168,15 @@ void CTabIpSetting::OnPaste(DigitLineEdit& field, const QString& text)
             Field(outcome.firstFieldOfRow + static_cast<int>(i))->setText(FromView(outcome.rowTexts[i]));
         break;
     case PasteOutcome::Kind::Refuse:
-        MessageBox::Show({*outcome.message});
-        field.setFocus();
+        Refuse(field, *outcome.message);
         break;
     }
+}
+
+void CTabIpSetting::Refuse(DigitLineEdit& field, const zel::Text& message)
+{
+    MessageBox::Show({message});
+    field.setFocus();
 }
 
 void CTabIpSetting::NameFieldsForScreenReaders()

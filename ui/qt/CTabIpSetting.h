@@ -4,6 +4,7 @@
 #pragma once
 
 #include "behaviour/IpSettingBehaviour.h"
+#include "wording/Text.h"
 #include "protocol/NetworkSettings.h"
 
 #include <QWidget>
@@ -48,6 +49,8 @@ private:
     void OnUseDhcpClicked();
     bool OnUseDhcpShortcut();
     void OnPaste(zel::DigitLineEdit& field, const QString& text);
+    // The range message, and the focus on the field that keeps its text.
+    void Refuse(zel::DigitLineEdit& field, const zel::Text& message);
 
     void NameFieldsForScreenReaders();
     zel::DigitLineEdit* Field(int id) const;

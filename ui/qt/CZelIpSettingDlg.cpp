@@ -283,10 +283,13 @@ void CZelIpSettingDlg::SayStatus(const zel::Wording& text)
 
 void CZelIpSettingDlg::ShowSendUnderWay(bool underWay)
 {
-    if (underWay)
+    if (underWay) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+        return;
+    }
+    // The keys and clicks that came while the window waited on the port.
+    QCoreApplication::processEvents();
+    QApplication::restoreOverrideCursor();
 }
 
 QWidget& CZelIpSettingDlg::PageWidget(PageId page)

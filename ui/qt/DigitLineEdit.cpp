@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -59,6 +60,33 @@ QAction* PasteAction(const QMenu& menu)
 DigitLineEdit::DigitLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textChanged, this, &DigitLineEdit::OnTextChanged);
+    // The caret's place settled now, before a screen reader listens (as
+    // setMaxLength would): else its first move is reported with the first
+    // focus and ahead of it, and Orca takes the field as known and says
+    // nothing.
+    setCursorPosition(0);
+}
+
+void DigitLineEdit::SetLimit(int characters)
+{
+    limit = characters;
+}
+
+bool DigitLineEdit::FitsAfterTyping(const QString& typed) const
+{
+    return text().size() - selectedText().size() + typed.size() <= limit;
+}
+
+void DigitLineEdit::OnTextChanged(const QString& text)
+{
+    if (text.size() <= limit) {
+        kept = text;
+        return;
+    }
+    // Put back at once, so that nothing can read or send the long text.
+    setText(kept);
+    QMetaObject::invokeMethod(this, &DigitLineEdit::TextRefused, Qt::QueuedConnection);
 }
 
 void DigitLineEdit::keyPressEvent(QKeyEvent* event)
@@ -71,11 +99,26 @@ void DigitLineEdit::keyPressEvent(QKeyEvent* event)
         emit PasteRequested(QApplication::clipboard()->text());
         return;
     }
-    if (IsTypedCharacter(*event) && !IsDigits(event->text())) {
+    // Refused as a number field with a limit refuses them: silently.
+    if (IsTypedCharacter(*event) && (!IsDigits(event->text()) || !FitsAfterTyping(event->text()))) {
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// What an input method commits goes in as a paste does; what it is still
+// composing is shown as usual.
+void DigitLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    emit PasteRequested(committed);
 }
 
 void DigitLineEdit::contextMenuEvent(QContextMenuEvent* event)

@@ -14,6 +14,7 @@
 #include "res/ResourceIds.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 
 namespace zel::win32 {
@@ -21,6 +22,8 @@ namespace zel::win32 {
 namespace {
 
 constexpr UINT_PTR kPasteSubclassId = 1;
+// Posted to the page: the field (wParam: its id) refused a text.
+constexpr UINT kTextRefused = WM_APP + 1;
 
 std::wstring ClipboardText(HWND owner)
 {
@@ -34,6 +37,21 @@ std::wstring ClipboardText(HWND owner)
         }
     }
     CloseClipboard();
+    return text;
+}
+
+// What an input method committed to field, taken from it.
+std::wstring CommittedText(HWND field)
+{
+    std::wstring text;
+    if (HIMC context = ImmGetContext(field)) {
+        const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+        if (bytes > 0) {
+            text.resize(static_cast<std::size_t>(bytes) / sizeof(wchar_t));
+            ImmGetCompositionStringW(context, GCS_RESULTSTR, text.data(), static_cast<DWORD>(bytes));
+        }
+        ImmReleaseContext(field, context);
+    }
     return text;
 }
 
@@ -62,6 +80,9 @@ INT_PTR CTabIpSetting::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/)
     case WM_INITDIALOG:
         OnInitDialog();
         return FALSE;
+    case kTextRefused:
+        Refuse(GetDlgItem(hwnd, static_cast<int>(wParam)));
+        return TRUE;
     case WM_COMMAND:
         // Only the octet fields are edits here.
         if (HIWORD(wParam) == EN_SETFOCUS)
@@ -110,27 +131,42 @@ void CTabIpSetting::OnUseDhcpClicked()
         EnableWindow(GetDlgItem(hwnd, id), enabled);
 }
 
-void CTabIpSetting::OnPaste(HWND field)
+void CTabIpSetting::OnReplace(HWND field, const std::wstring& given, WPARAM canUndo)
 {
-    const std::wstring pasted = ClipboardText(hwnd);
     const std::wstring text = FromView(HwndControls{hwnd}.Text(GetDlgCtrlID(field)));
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const PasteOutcome outcome = DecideOctetPaste(GetDlgCtrlID(field), {View(text), start, end - start}, View(pasted));
+    const PasteOutcome outcome = DecideOctetPaste(GetDlgCtrlID(field), {View(text), start, end - start}, View(given));
     switch (outcome.kind) {
-    case PasteOutcome::Kind::Insert:
-        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(FromView(outcome.insertText).c_str()));
+    case PasteOutcome::Kind::Insert: {
+        // Fits: the edit's limit cuts nothing.
+        const std::wstring insert = FromView(outcome.insertText);
+        inserting = true;
+        SendMessageW(field, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(insert.c_str()));
+        inserting = false;
         break;
+    }
     case PasteOutcome::Kind::FillRow:
         for (std::size_t i = 0; i < outcome.rowTexts.size(); ++i)
             SetDlgItemTextW(hwnd, outcome.firstFieldOfRow + static_cast<int>(i), FromView(outcome.rowTexts[i]).c_str());
         break;
     case PasteOutcome::Kind::Refuse:
-        UserMessage::Show(GetAncestor(hwnd, GA_ROOT), {*outcome.message});
-        SetFocus(field);
+        PostRefusal(field);
         break;
     }
+}
+
+// Shown once the sender (another program, waiting for its answer) is done.
+void CTabIpSetting::PostRefusal(HWND field)
+{
+    PostMessageW(hwnd, kTextRefused, static_cast<WPARAM>(GetDlgCtrlID(field)), 0);
+}
+
+void CTabIpSetting::Refuse(HWND field)
+{
+    UserMessage::Show(GetAncestor(hwnd, GA_ROOT), {OctetTextRefusal()});
+    SetFocus(field);
 }
 
 void CTabIpSetting::NameFieldsForScreenReaders()
@@ -147,15 +183,40 @@ void CTabIpSetting::MoveOnTo(int id)
     SendMessageW(field, EM_SETSEL, 0, -1);
 }
 
+// Text reaches a field whole by every way but typing: a paste, an input
+// method's commit, EM_REPLACESEL and WM_SETTEXT from a program such as a
+// dictation tool. The edit's limit would cut it; it is refused instead.
 LRESULT CALLBACK CTabIpSetting::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
                                           DWORD_PTR page)
 {
-    if (message == WM_PASTE) {
-        reinterpret_cast<CTabIpSetting*>(page)->OnPaste(field);
+    auto* self = reinterpret_cast<CTabIpSetting*>(page);
+    switch (message) {
+    case WM_PASTE:
+        self->OnReplace(field, ClipboardText(self->hwnd), TRUE);
         return 0;
-    }
-    if (message == WM_NCDESTROY)
+    case EM_REPLACESEL:
+        if (self->inserting)
+            break;
+        self->OnReplace(field, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"", wParam);
+        return 0;
+    case WM_IME_COMPOSITION:
+        if (lParam & GCS_RESULTSTR) {
+            self->OnReplace(field, CommittedText(field), TRUE);
+            return 0;
+        }
+        break;
+    case WM_SETTEXT:
+        if (lParam && wcslen(reinterpret_cast<const wchar_t*>(lParam)) > kMostOctetDigits) {
+            self->PostRefusal(field);
+            return FALSE;
+        }
+        break;
+    case WM_NCDESTROY:
         RemoveWindowSubclass(field, FieldProc, kPasteSubclassId);
+        break;
+    default:
+        break;
+    }
     return DefSubclassProc(field, message, wParam, lParam);
 }
 

@@ -5,6 +5,7 @@
 
 #include "behaviour/IpSettingBehaviour.h"
 
+#include <string>
 #include <windows.h>
 
 namespace zel::win32 {
@@ -23,9 +24,15 @@ public:
 private:
     void OnInitDialog();
     void OnUseDhcpClicked();
-    void OnPaste(HWND field);
+    // given replaces the selection of field, as a paste does.
+    void OnReplace(HWND field, const std::wstring& given, WPARAM canUndo);
+    void PostRefusal(HWND field);
+    // The range message; field keeps its text and gets the focus.
+    void Refuse(HWND field);
     void NameFieldsForScreenReaders();
     void MoveOnTo(int id);
+
+    bool inserting = false; // OnReplace's own EM_REPLACESEL, already decided
 
     static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR page);

@@ -42,14 +42,18 @@ INT_PTR CZelIpSettingDlg::DoModal()
         return -1;
     ShowWindow(hwnd, SW_SHOW);
     MSG message;
-    while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (PreTranslateMessage(message) || IsDialogMessageW(hwnd, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0)
+        Dispatch(message);
     DestroyWindow(hwnd);
     return result;
+}
+
+void CZelIpSettingDlg::Dispatch(MSG& message)
+{
+    if (PreTranslateMessage(message) || IsDialogMessageW(hwnd, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 INT_PTR CZelIpSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -309,10 +313,20 @@ void CZelIpSettingDlg::SayStatus(const Wording& text)
 // The send is synchronous: the cursor says so until it is over.
 void CZelIpSettingDlg::ShowSendUnderWay(bool underWay)
 {
-    if (underWay)
+    if (underWay) {
         cursorBeforeSend = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    else
-        SetCursor(cursorBeforeSend);
+        return;
+    }
+    // The keys and clicks that came while the window waited on the port.
+    MSG waiting;
+    while (!ended && PeekMessageW(&waiting, nullptr, 0, 0, PM_REMOVE)) {
+        if (waiting.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(waiting.wParam));
+            break;
+        }
+        Dispatch(waiting);
+    }
+    SetCursor(cursorBeforeSend);
 }
 
 HWND CZelIpSettingDlg::PageWindow(PageId page) const

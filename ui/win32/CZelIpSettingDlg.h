@@ -47,6 +47,8 @@ private:
     void End(INT_PTR result);
 
     bool PreTranslateMessage(const MSG& message);
+    // One message of the window's loop: its keys first, then the dialog's.
+    void Dispatch(MSG& message);
     bool PreTranslateKey(WPARAM key);
     void SelectNextTab(bool forward);
     void SwitchPane();

@@ -133,6 +133,8 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
     };
     for (const auto& [what, close] : closings) {
         SCOPED_TRACE(what);
+        // A variable of its own: clang before 16 cannot capture a structured binding.
+        const auto& closeBox = close;
         QString caption;
         QStringList texts;
         QString okText;
@@ -148,7 +150,7 @@ TEST_F(AboutDlgTest, AboutEntryOpensTheAboutBoxWhichOkEnterAndEscapeClose)
             ExpectControlsInside(box);
             offCentre = box.frameGeometry().center() - driver.window.frameGeometry().center();
             ownerBlocked = QApplication::activeModalWidget() == &box && box.parentWidget() == &driver.window;
-            close(box);
+            closeBox(box);
         });
         // The entry's mnemonic, as a person would pick it.
         const bool opened = OpenMenu([this] { PressMenuKey(); },

@@ -131,6 +131,8 @@ TEST_F(AccessibilityTest, MenuOpenedByKeysIsFoundUnderTheProgramAndStartsOnAName
     };
     for (const auto& [what, prepare, entryName] : openings) {
         SCOPED_TRACE(what);
+        // A variable of its own: clang before 16 cannot capture a structured binding.
+        const auto& expectedName = entryName;
         ASSERT_TRUE(main.Activate());
         prepare();
         const NextModal menu("QMenu", [&](QWidget& popup) {
@@ -146,7 +148,7 @@ TEST_F(AccessibilityTest, MenuOpenedByKeysIsFoundUnderTheProgramAndStartsOnAName
             EXPECT_EQ(list->child(list->indexOfChild(entry)), entry);
             EXPECT_TRUE(entry->state().focused);
             EXPECT_EQ(entry->role(), QAccessible::MenuItem);
-            EXPECT_EQ(entry->text(QAccessible::Name), entryName);
+            EXPECT_EQ(entry->text(QAccessible::Name), expectedName);
             popup.close();
         });
         main.Press(Qt::Key_F10, Qt::ShiftModifier);

@@ -388,7 +388,8 @@ TEST(PortSettingDlg, WithoutPortsDirectPortLeavesNothingToTake)
 
 TEST(PortSettingDlg, LongOrNonAsciiNamesComeBackWhole)
 {
-    const std::string longName = "Braille printer on the second floor, " + std::string(100, 'x') + " (ZEL-B)";
+    const std::string longName =
+        std::string("Braille printer on the second floor, ").append(100, 'x').append(" (ZEL-B)");
     ASSERT_GT(longName.size(), 99u);
     const std::pair<std::string, QString> names[] = {
         {longName, QString::fromLatin1(longName.c_str())},

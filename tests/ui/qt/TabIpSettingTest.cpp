@@ -12,7 +12,9 @@
 #include "protocol/CommandFrames.h"
 #include "res/ResourceIds.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,7 +85,7 @@ TEST_F(TabIpSettingTest, StartsWithEmptyEnabledFieldsOfThreeCharactersAtMostInFi
         SCOPED_TRACE(names[i]);
         const DigitLineEdit* field = page->controls.octets[i];
         EXPECT_EQ(field->objectName(), names[i]);
-        EXPECT_EQ(field->maxLength(), 3);
+        EXPECT_EQ(field->Limit(), 3);
         EXPECT_TRUE(field->text().isEmpty());
         EXPECT_TRUE(field->isEnabled());
     }
@@ -458,6 +461,62 @@ TEST_F(TabIpSettingTest, PasteGoesInWholeFillsTheRowOrIsRefused)
             EXPECT_EQ(Field(id)->text(), text) << id;
         EXPECT_EQ(messages, c.refused ? QStringList{"Please input range(0-255)"} : QStringList{});
         EXPECT_EQ(Focus(), Field(c.id));
+    }
+}
+
+// Dictation software and input tools give a field its text through the
+// accessibility interface or an input method, programs through setText:
+// each used to be cut to three characters ("1000" went in as "100").
+TEST_F(TabIpSettingTest, TextGivenAnyOtherWayIsNeverCut)
+{
+    const auto accessible = [](DigitLineEdit* field) {
+        return QAccessible::queryAccessibleInterface(field)->editableTextInterface();
+    };
+    const struct {
+        const char* route;
+        std::function<void(DigitLineEdit*, const QString&)> give;
+    } routes[] = {
+        {"setText", [](DigitLineEdit* field, const QString& text) { field->setText(text); }},
+        {"accessible replaceText (setTextContents)",
+         [&](DigitLineEdit* field, const QString& text) { accessible(field)->replaceText(0, 1, text); }},
+        {"accessible insertText",
+         [&](DigitLineEdit* field, const QString& text) { accessible(field)->insertText(1, text); }},
+        {"input method commit",
+         [](DigitLineEdit* field, const QString& text) {
+             QInputMethodEvent commit;
+             commit.setCommitString(text);
+             QApplication::sendEvent(field, &commit);
+         }},
+    };
+    const struct {
+        QString text;
+        bool fits;
+    } texts[] = {{"1000", false}, {"19216", false}, {QString(10000, '1'), false}, {"2", true}};
+    for (const auto& route : routes) {
+        for (const auto& given : texts) {
+            SCOPED_TRACE(std::string(route.route) + " of " + given.text.left(8).toStdString());
+            NewPage();
+            messages.clear();
+            Field(IDC_IP_2)->setText("1");
+            ClickAfterText(Field(IDC_IP_2));
+            ClickAfterText(Field(IDC_IP_1));
+            route.give(Field(IDC_IP_2), given.text);
+            // Refused at once: nothing reads the long text meanwhile.
+            if (!given.fits) {
+                EXPECT_EQ(Field(IDC_IP_2)->text(), "1");
+            }
+            QCoreApplication::processEvents();
+
+            if (given.fits) {
+                EXPECT_LE(Field(IDC_IP_2)->text().size(), 3);
+                EXPECT_TRUE(Field(IDC_IP_2)->text().contains("2"));
+                EXPECT_EQ(messages, QStringList{});
+            } else {
+                EXPECT_EQ(Field(IDC_IP_2)->text(), "1");
+                EXPECT_EQ(messages, QStringList{"Please input range(0-255)"});
+                EXPECT_EQ(Focus(), Field(IDC_IP_2));
+            }
+        }
     }
 }
 

@@ -326,7 +326,7 @@ TEST_F(TranslatedWindowsTest, NoSpokenNameHoldsAMnemonicMarker)
                                   static_cast<QWidget*>(&about)}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-            SCOPED_TRACE(control->metaObject()->className() + (" " + name.toStdString()));
+            SCOPED_TRACE(std::string(control->metaObject()->className()).append(" ").append(name.toStdString()));
             EXPECT_FALSE(name.contains(marker));
             named += name.isEmpty() ? 0 : 1;
         }

@@ -32,12 +32,18 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
 #include <vector>
 
 namespace zel::test {
@@ -255,10 +261,12 @@ TEST_F(ZelIpSettingDlgTest, SettingEndedWithoutOkKeepsTheEarlierDestination)
     ChoosePty();
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
-        const bool opened = driver->RunSetting([&end](CPortSettingDlg& dialog) {
+        // A variable of its own: clang before 16 cannot capture a structured binding.
+        const auto& endDialog = end;
+        const bool opened = driver->RunSetting([&endDialog](CPortSettingDlg& dialog) {
             Click(dialog.controls.printerDriver);
             dialog.controls.printerList->setCurrentIndex(0);
-            end(dialog);
+            endDialog(dialog);
         });
         ASSERT_TRUE(opened);
 
@@ -345,6 +353,23 @@ TEST_F(ZelIpSettingDlgTest, PasteIsNeverCutAndAWholeAddressIsSentAsPasted)
     }
 }
 
+// Each paste after a failed Set used to empty the field it named.
+TEST_F(ZelIpSettingDlgTest, PasteIntoTheFieldAFailedSetNamedGoesIn)
+{
+    ChoosePty();
+    FillFields({"", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "1"});
+    Click(driver->controls.set);
+    ASSERT_EQ(driver->messages, QStringList{kRange});
+    ASSERT_EQ(Focus(), Field(IDC_IP_1));
+    for (const char* pasted : {"19", "2"}) {
+        QApplication::clipboard()->setText(pasted);
+        driver->Press(Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Field(IDC_IP_1)->text(), "192");
+    Click(driver->controls.set);
+    EXPECT_EQ(pty.ReadSent(), MakeStaticAddressFrame({192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1}));
+}
+
 TEST_F(ZelIpSettingDlgTest, PastedTextThatIsNoOctetShowsTheRangeMessageAndSendsNothing)
 {
     const struct {
@@ -415,6 +440,44 @@ TEST_F(ZelIpSettingDlgTest, SetOnTheSoundPageSendsTheChosenOutputTypeEachTime)
         EXPECT_EQ(pty.ReadSent(), twice);
         EXPECT_TRUE(driver->messages.isEmpty());
     }
+}
+
+bool LineClaimed(int fd)
+{
+    int exclusive = 0;
+    return ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
+// A printer that holds the line with XOFF keeps the window waiting; a
+// second Return meanwhile used to send the frame again once it was done.
+TEST_F(ZelIpSettingDlgTest, ReturnPressedAgainWhileTheLineIsHeldSendsOnce)
+{
+    ChoosePty();
+    Click(UseDhcp());
+    termios held{};
+    ASSERT_EQ(tcgetattr(pty.Slave(), &held), 0);
+    cfmakeraw(&held);
+    held.c_iflag |= IXON;
+    ASSERT_EQ(tcsetattr(pty.Slave(), TCSANOW, &held), 0);
+    pty.SendToSlave({0x13, 'k'});
+    ASSERT_TRUE(pty.SlaveReceives("k"));
+    driver->controls.set->setFocus();
+
+    std::thread printer([this] {
+        for (int step = 0; step < 2000 && !LineClaimed(pty.Slave()); ++step)
+            poll(nullptr, 0, 5);
+        // As the window system queues keys while the window cannot answer.
+        QWindow* window = Window().windowHandle();
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        pty.SendToSlave({0x11});
+    });
+    driver->Press(Qt::Key_Return);
+    printer.join();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(pty.ReadSent(), MakeDhcpFrame());
+    EXPECT_TRUE(driver->messages.isEmpty());
 }
 
 TEST_F(ZelIpSettingDlgTest, UnopenablePortSaysFailledOnceAndTheWindowGoesOn)
