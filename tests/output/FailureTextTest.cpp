@@ -84,7 +84,7 @@ TEST(ExplainFailure, AdvisesWithThisSystemsOwnTools)
 {
     for (const AdviceCase& c : SystemAdviceCases()) {
         SCOPED_TRACE(c.name);
-        const SendResult result{c.destination,
+        const SendResult result{{c.destination.directToPort, c.destination.name},
                                 {.step = c.step,
                                  .cause = c.cause,
                                  .platformText = "some detail",
@@ -145,7 +145,7 @@ TEST(ExplainFailure, HasEverySentenceTranslatedByTheFrontEndsCatalog)
     const Translate marking = [&seen](const Text& text) {
         EXPECT_EQ(std::string(text.context), "FailureText");
         seen.push_back(text.source);
-        return "<" + std::string(text.source) + ">";
+        return std::string("<").append(text.source).append(">");
     };
     SendResult result = QueueFailure("Zel", SendStep::CreateJob, SendCause::QueueFailed);
     result.failure.job = 12;

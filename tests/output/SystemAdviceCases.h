@@ -11,9 +11,17 @@
 
 namespace zel::test {
 
+// Where a row sends to. Not an OutputDestination: a std::string in each
+// row of the braced table draws GCC 12's -Wmaybe-uninitialized at -O3, a
+// false alarm.
+struct AdviceDestination {
+    int directToPort;
+    const char* name;
+};
+
 struct AdviceCase {
     const char* name;
-    OutputDestination destination;
+    AdviceDestination destination;
     SendStep step;
     SendCause cause;
     std::string accessGroup;
