@@ -77,17 +77,25 @@ bool SpoolerConnection::Open()
 
 bool SpoolerConnection::Connect(http_encryption_t encryption)
 {
-    // Made unconnected, so that the upgrade to TLS that the user's settings
-    // may ask for waits in bounded steps too (libcups's own wait is a
-    // minute). The handshake proper libcups gives 10 s at least.
+    // Made unconnected, so that every wait is in bounded steps (libcups's
+    // own wait is a minute); connected in the clear when the user's
+    // settings ask for encryption, which is then made on the socket under
+    // its deadline: libcups gives the TLS handshake 10 s at least.
     answersBy = std::chrono::steady_clock::now() + kSpoolerConnectTimeout + kSpoolerAnswerTimeout;
-    http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, encryption, 1, 0, nullptr);
+    const bool encrypts = Encrypts(encryption);
+    http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, encrypts ? HTTP_ENCRYPTION_NEVER : encryption,
+                        1, 0, nullptr);
     if (http == nullptr)
         return false;
     httpSetTimeout(http, std::chrono::duration<double>(kSpoolerWaitStep).count(), KeepWaiting, this);
-    if (httpReconnect2(http, static_cast<int>(kSpoolerConnectTimeout.count()), nullptr) == 0)
-        return true;
-    httpClose(std::exchange(http, nullptr));
+    if (httpReconnect2(http, static_cast<int>(kSpoolerConnectTimeout.count()), nullptr) == 0) {
+        if (!encrypts)
+            return true;
+        deadline.emplace(httpGetFd(http), answersBy);
+        if (httpEncryption(http, encryption) == 0)
+            return true;
+    }
+    Close();
     return false;
 }
 

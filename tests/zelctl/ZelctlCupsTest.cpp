@@ -148,6 +148,10 @@ TEST(ZelctlCups, EncryptionThatTheSettingsRequireIsBoundedAndNamed)
          "is running, but does not make the encrypted connection that your settings require"},
         {"silent, listing", {"list"}, {"CUPS_SERVER=" + silent.Path(), "CUPS_ENCRYPTION=Required"},
          "did not complete in time the encrypted connection that your settings require"},
+        // TLS from the first byte: libcups alone would give the handshake 10 s.
+        {"silent, always encrypted", {"--printer", "Zel", "dhcp"},
+         {"CUPS_SERVER=" + silent.Path(), "CUPS_ENCRYPTION=Always"},
+         "did not complete in time the encrypted connection that your settings require"},
         // Without CUPS_SERVER (putenv of a bare name removes it), client.conf names the server.
         {"silent, from client.conf", {"--printer", "Zel", "dhcp"}, {"HOME=" + home.Path().string(), "CUPS_SERVER"},
          "did not complete in time the encrypted connection that your settings require"},
