@@ -8,6 +8,7 @@
 #include "tests/wine/WineRun.h"
 #include "tests/wine/WineSession.h"
 
+#include "output/posix/terminal/UniqueFd.h"
 #include "protocol/CommandFrames.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
@@ -25,6 +26,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <thread>
 #include <vector>
@@ -216,10 +219,14 @@ protected:
 
     // Wine takes the user's language from the locale, which must exist:
     // made once into the build tree, so that the machine's stay as they are.
+    // The window's test groups start at once: one makes them, under a lock.
     static void MakeLocales()
     {
         // localedef makes the locale's folder, not the folders above it.
         std::filesystem::create_directories(ZEL_LOCALES_DIR);
+        const UniqueFd lock(open(ZEL_LOCALES_DIR "/.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        if (lock.Get() < 0 || flock(lock.Get(), LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock the locales' folder");
         for (const Language& language : kTranslated) {
             const std::string locale = language.locale;
             const std::string folder = std::string(ZEL_LOCALES_DIR) + "/" + locale;
