@@ -10,7 +10,9 @@ function(system_includes file result_var)
 endfunction()
 
 if(PROBE)
-    set(probe ${CMAKE_CURRENT_BINARY_DIR}/posix-include-probe.h)
+    # A file of each probe's own: the probes run at once.
+    string(MD5 name "${PROBE}")
+    set(probe ${CMAKE_CURRENT_BINARY_DIR}/posix-include-probe-${name}.h)
     file(WRITE ${probe} "#pragma once\n\n${PROBE}\n")
     system_includes(${probe} found)
     file(REMOVE ${probe})
