@@ -1,10 +1,13 @@
-// win-events.exe CAPTION: the WinEvents that the top-level window with that
+// win-events.exe CAPTION LAST: the WinEvents that the top-level window with that
 // caption (UTF-8) and its controls raise, as a screen reader's hook gets
 // them, one line each as they come: the event number, the control id (0
 // for the window itself and for controls without one), the object and
 // child ids and the object's MSAA name, apart by tabs, in UTF-8. A first
-// line "ready" says the hook is in place. Ends when the window is gone;
-// exit 1 when no such window exists. Run in the Wine session of the window
+// line "ready" says the hook is in place. Ends once it has written an event
+// numbered LAST, or when the window is gone; exit 1 when no such window
+// exists. A test ends it so before it reads the window through MSAA
+// itself: the hook asks the window for names too, and Wine was seen to let
+// two such askers wait on each other for good. Run in the Wine session of the window
 // under test (tests/wine), it hears what a screen reader hears.
 #include "unicode/WideText.h"
 
@@ -12,11 +15,14 @@
 #include <oleacc.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
 
 constexpr UINT kLookMs = 100;
+
+DWORD lastEvent = 0;
 
 std::wstring NameOf(HWND hwnd, LONG object, LONG child)
 {
@@ -39,14 +45,17 @@ void CALLBACK Heard(HWINEVENTHOOK /*hook*/, DWORD event, HWND hwnd, LONG object,
     const int id = hwnd && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(hwnd) : 0;
     std::printf("%lu\t%d\t%ld\t%ld\t%s\n", event, id, object, child, zel::Narrow(NameOf(hwnd, object, child)).c_str());
     std::fflush(stdout);
+    if (event == lastEvent)
+        PostQuitMessage(0);
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
         return 2;
+    lastEvent = static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10));
     CoInitialize(nullptr);
     const HWND window = FindWindowW(nullptr, argv[1]);
     if (!window)

@@ -312,10 +312,12 @@ protected:
     }
 
     // Has win-events.exe listen to the window titled title from now on,
-    // into file; returns when its hook is in place.
-    void Listen(const std::string& title, const std::string& file)
+    // into file, until it has heard an event numbered last; returns when
+    // its hook is in place.
+    void Listen(const std::string& title, const std::string& file, int last)
     {
-        session->Start("wine " + WindowsProgram(kEvents) + " " + Quoted(title) + " >" + file + " 2>/dev/null");
+        session->Start("wine " + WindowsProgram(kEvents) + " " + Quoted(title) + " " + std::to_string(last) + " >" +
+                       file + " 2>/dev/null");
         WaitForLine(file, "ready");
     }
 
@@ -790,7 +792,8 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         // selected now, and the status line is spoken, as a live region
         // and as an alert.
         const std::string events = std::string(ZEL_LOCALES_DIR) + "/../heard-events-" + language.locale + ".txt";
-        Listen(caption, events);
+        // Until the alert: the window is read through MSAA after it.
+        Listen(caption, events, kEventSystemAlert);
         IntoPageHeard(events);
         display->Keys(main, {"ctrl+Tab"});
         std::string page = Tr("%1 page");
