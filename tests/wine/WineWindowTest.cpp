@@ -53,6 +53,11 @@ constexpr int kEventObjectFocus = 0x8005;
 constexpr int kObjidClient = -4;
 // How many times F6 is pressed into a page until its focus event is heard.
 constexpr int kFocusTries = 3;
+// How long one read of the window through MSAA may take, how often it is
+// tried, and timeout(1)'s status for one that ran out of time.
+constexpr int kProbeLimitSeconds = 60;
+constexpr int kProbeTries = 3;
+constexpr int kTimedOut = 124;
 // The id of the line under the pages that confirms a send: none of its own.
 constexpr int kConfirmation = 0;
 constexpr int kDefaultDpi = 96;
@@ -365,9 +370,19 @@ protected:
     }
 
     // column 2: the controls' texts instead.
+    // The probe was seen, rarely and on a busy machine, never to end while
+    // the window it read went on answering: such a probe is ended after a
+    // bound and started again.
     std::multimap<int, std::string> NamesOf(const std::string& title, std::size_t column = 1)
     {
-        return ParseNames(session->Run("wine " + WindowsProgram(kNames) + " " + Quoted(title)), column);
+        for (int tries = 1;; ++tries) {
+            int status = 0;
+            const std::string names = session->Run("timeout " + std::to_string(kProbeLimitSeconds) + " wine " +
+                                                       WindowsProgram(kNames) + " " + Quoted(title),
+                                                   &status);
+            if (status != kTimedOut || tries == kProbeTries)
+                return ParseNames(names, column);
+        }
     }
 
     static std::unique_ptr<VirtualDisplay> display;
