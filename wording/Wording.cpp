@@ -35,7 +35,7 @@ std::string Compose(const Wording& wording, const Translate& translate)
         std::string joined;
         for (const std::string& part : values) {
             if (!part.empty())
-                joined += (joined.empty() ? "" : wording.verbatim) + part;
+                joined.append(joined.empty() ? "" : wording.verbatim).append(part);
         }
         return joined;
     }

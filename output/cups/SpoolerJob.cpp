@@ -120,7 +120,7 @@ std::string Keywords(ipp_attribute_t* attribute)
     for (int i = 0; i < ippGetCount(attribute); ++i) {
         const char* keyword = ippGetString(attribute, i, nullptr);
         if (keyword != nullptr && std::string_view(keyword) != "none")
-            keywords += (keywords.empty() ? "" : ", ") + std::string(keyword);
+            keywords.append(keywords.empty() ? "" : ", ").append(keyword);
     }
     return keywords;
 }

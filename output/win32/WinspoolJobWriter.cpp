@@ -40,7 +40,7 @@ std::string StatusWords(DWORD status)
     std::string text;
     for (const auto& word : words) {
         if ((status & word.flag) != 0)
-            text += (text.empty() ? "" : ", ") + std::string(word.word);
+            text.append(text.empty() ? "" : ", ").append(word.word);
     }
     return text;
 }
