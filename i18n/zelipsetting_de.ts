@@ -731,4 +731,20 @@ Esc: das Fenster schließen.</translation>
         <translation>nichts gewählt</translation>
     </message>
 </context>
+<context>
+    <name>TemplateFace</name>
+    <message>
+        <source>TEMPLATE_FONT_FACES</source>
+        <extracomment>The font faces the Windows window is drawn in, best first, separated by commas, as Windows names them: a proportional UI face of the language&apos;s script, then one that Wine finds on Linux. Leave it as it stands for the faces of the window&apos;s templates.</extracomment>
+        <translation>TEMPLATE_FONT_FACES</translation>
+    </message>
+</context>
+<context>
+    <name>UiFont</name>
+    <message>
+        <source>UI_FONT_FAMILIES</source>
+        <extracomment>The font families the Linux window is drawn in, best first, separated by commas, as fontconfig names them (fc-list : family): each with the glyphs of the language&apos;s script and Latin letters alike. Leave it as it stands for the default families.</extracomment>
+        <translation>UI_FONT_FAMILIES</translation>
+    </message>
+</context>
 </TS>

@@ -1,33 +1,38 @@
 #include "output/posix/SpoolerModule.h"
 
 #include "output/cups/SpoolerEntry.h"
+#include "output/posix/ProgramFile.h"
 
 #include <dlfcn.h>
-
-#include <filesystem>
 
 namespace zel {
 
 namespace {
 
-// Empty when the program's own path cannot be read: a path relative to the
+// Empty when the program's own path is unknown: a path relative to the
 // working folder could load whatever lies there.
-std::string InstalledFile()
+std::string InstalledFile(const ProgramFile& program)
 {
-    std::error_code failure;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
-    if (failure)
+    if (program.path.empty())
         return {};
-    return (program.parent_path() / ZEL_SPOOLER_MODULE).lexically_normal().string();
+    return (program.path.parent_path() / ZEL_SPOOLER_MODULE).lexically_normal().string();
 }
 
 } // namespace
 
 SpoolerModule::SpoolerModule(std::string file) : file(std::move(file)) {}
 
+SpoolerModule::SpoolerModule(std::string file, std::string unknownBecause)
+    : file(std::move(file)), unknownBecause(std::move(unknownBecause))
+{
+}
+
 const SpoolerModule& SpoolerModule::Installed()
 {
-    static const SpoolerModule installed(InstalledFile());
+    static const SpoolerModule installed = [] {
+        const ProgramFile program = OwnProgramFile();
+        return SpoolerModule(InstalledFile(program), program.unknownBecause);
+    }();
     return installed;
 }
 
@@ -62,7 +67,7 @@ const SpoolerEntry* SpoolerModule::Entry() const
 void SpoolerModule::Load() const
 {
     if (file.empty()) {
-        error = "the program's own folder is unknown (/proc/self/exe cannot be read)";
+        error = "the program's own folder is unknown (" + unknownBecause + ")";
         return;
     }
     // RTLD_NOW: a module that does not fit this system fails here, before

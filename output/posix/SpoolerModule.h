@@ -35,11 +35,15 @@ public:
     std::string Error() const override;
 
 private:
+    // Without a file when the program's own folder is unknown, for why.
+    SpoolerModule(std::string file, std::string unknownBecause);
+
     // Loads the module once; null after a failed load.
     const SpoolerEntry* Entry() const;
     void Load() const;
 
     std::string file;
+    std::string unknownBecause;
     mutable std::once_flag loading;
     mutable const SpoolerEntry* entry = nullptr;
     mutable std::string error;

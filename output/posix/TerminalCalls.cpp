@@ -1,5 +1,6 @@
 #include "output/posix/TerminalCalls.h"
 
+#include "output/posix/ExclusiveUse.h"
 #include "output/posix/ProcessTable.h"
 
 #include <sys/ioctl.h>
@@ -18,10 +19,7 @@ int TerminalCalls::SetLineSettings(int fd, const termios& settings) const
 
 int TerminalCalls::GetExclusive(int fd, bool& held) const
 {
-    int exclusive = 0;
-    const int result = ioctl(fd, TIOCGEXCL, &exclusive);
-    held = exclusive != 0;
-    return result;
+    return GetExclusiveUse(fd, held);
 }
 
 int TerminalCalls::ClaimExclusive(int fd) const

@@ -21,8 +21,8 @@ public:
     // with errno set.
     virtual int SetLineSettings(int fd, const termios& settings) const;
 
-    // TIOCGEXCL: 0 with held set to whether the line is in exclusive use,
-    // or -1 with errno set.
+    // The system's own way (ExclusiveUse.h): 0 with held set to whether
+    // the line is in exclusive use, or -1 with errno set.
     virtual int GetExclusive(int fd, bool& held) const;
 
     // TIOCEXCL / TIOCNXCL: 0, or -1 with errno set.

@@ -6,8 +6,8 @@
 #include "output/CPrintOut.h"
 #include "output/posix/KindOfPort.h"
 #include "output/linux/LinuxOutputPlatform.h"
+#include "output/linux/ProcessEntries.h"
 #include "output/posix/PosixPortWriter.h"
-#include "output/posix/ProcessTable.h"
 #include "output/posix/TerminalCalls.h"
 #include "protocol/CommandFrames.h"
 #include "tests/fixtures/AnotherProgram.h"
@@ -288,7 +288,7 @@ TEST(PortFault, OwnStandardInputIsNoPort)
 class ProcessesUnder : public TerminalCalls {
 public:
     explicit ProcessesUnder(fs::path root) : root(std::move(root)) {}
-    bool BrailleDriverRunning() const override { return IsProcessRunning("brltty", root); }
+    bool BrailleDriverRunning() const override { return IsProcessListed("brltty", root); }
 
 private:
     fs::path root;

@@ -1,3 +1,4 @@
+#include "output/linux/ProcessEntries.h"
 #include "output/posix/ProcessTable.h"
 #include "tests/fixtures/FakeProcessTable.h"
 #include "tests/fixtures/TemporaryFolder.h"
@@ -40,14 +41,14 @@ TEST(ProcessTable, FindsAProcessByItsCommandName)
         SCOPED_TRACE(c.name);
         const TemporaryFolder proc;
         LayOut(proc.Path(), c.entries);
-        EXPECT_EQ(IsProcessRunning("brltty", proc.Path()), c.running);
+        EXPECT_EQ(IsProcessListed("brltty", proc.Path()), c.running);
     }
 }
 
 TEST(ProcessTable, MissingProcessRootMeansNothingRuns)
 {
     const TemporaryFolder folder;
-    EXPECT_FALSE(IsProcessRunning("brltty", folder.Path() / "no-proc"));
+    EXPECT_FALSE(IsProcessListed("brltty", folder.Path() / "no-proc"));
 }
 
 TEST(ProcessTable, SeesThisVeryProcessInProc)

@@ -29,7 +29,7 @@ bool Translations::Install(const QLocale& locale)
 {
     Load(locale, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     const bool found = Load(locale, "zelipsetting", ":/i18n");
-    UiFont::Apply(found ? locale.language() : QLocale::English);
+    UiFont::Apply();
     return found;
 }
 

@@ -1,8 +1,7 @@
 #include "ui/win32/InMemoryTemplate.h"
 
+#include "ui/win32/TemplateFace.h"
 #include "ui/win32/TranslatedText.h"
-
-#include "unicode/WideText.h"
 
 #include <commctrl.h>
 
@@ -14,41 +13,6 @@ namespace {
 constexpr char kContext[] = "DialogTemplate";
 // Wine's and Windows's default for a template that names no character set.
 constexpr BYTE kDefaultCharset = DEFAULT_CHARSET;
-
-// Japanese windows are drawn in one proportional Japanese UI font, whose
-// glyphs their dialog units are measured in: a Latin face would draw the
-// kana from a linked font wider than its units allow. Windows's first,
-// then IPA P Gothic, the one Wine finds on Linux.
-constexpr const wchar_t* kJapaneseFaces[] = {L"MS UI Gothic", L"IPAPGothic"};
-
-int CALLBACK NoteFound(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/, LPARAM found)
-{
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool Installed(const wchar_t* face)
-{
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-std::wstring FaceOf(const DialogTemplate& dialog)
-{
-    if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE) {
-        for (const wchar_t* face : kJapaneseFaces) {
-            if (Installed(face))
-                return face;
-        }
-    }
-    return Widen(dialog.fontFamily);
-}
 
 struct WindowClass {
     const wchar_t* name;
@@ -143,7 +107,7 @@ void InMemoryTemplate::AddHeader(const DialogTemplate& dialog, DialogRole role)
     AddWord(static_cast<WORD>(dialog.pointSize));
     AddWord(FW_DONTCARE);
     AddWord(MAKEWORD(FALSE, kDefaultCharset));
-    AddText(FaceOf(dialog));
+    AddText(TemplateFace(dialog));
 }
 
 void InMemoryTemplate::AddControl(const ControlTemplate& control, bool startsGroup)

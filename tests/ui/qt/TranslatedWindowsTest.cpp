@@ -18,6 +18,7 @@
 #include "behaviour/FailureWording.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -257,6 +258,7 @@ protected:
     {
         // English needs no translation; the program still sets its font.
         Translations::Install(QLocale(QLocale::English));
+        englishRequested = QApplication::font().families();
         englishFamilies = AllWindowsFamilies();
         english = ShownTexts();
         installed = Translations::Install(QLocale::system());
@@ -269,6 +271,7 @@ protected:
     }
 
     static inline QList<ShownText> english;
+    static inline QStringList englishRequested;
     static inline QMap<QString, bool> englishFamilies;
     static inline bool installed = false;
 };
@@ -310,6 +313,18 @@ TEST_F(TranslatedWindowsTest, EveryWindowIsDrawnInOneProportionalFontPerLanguage
         for (auto family = families.cbegin(); family != families.cend(); ++family)
             EXPECT_TRUE(family.value()) << family.key().toStdString() << " is monospaced";
     }
+}
+
+// The families each language's translation names (English has none), in
+// their order: what the windows ask for before fontconfig picks a face.
+TEST_F(TranslatedWindowsTest, EachLanguageAsksForTheFamiliesOfItsTranslation)
+{
+    const QStringList defaultFamilies = {"DejaVu Sans", "Liberation Sans"};
+    const QStringList japaneseFamilies = {"IPAPGothic", "Noto Sans CJK JP"};
+    EXPECT_EQ(englishRequested, defaultFamilies) << "English";
+    const bool japanese = QLocale::system().language() == QLocale::Japanese;
+    EXPECT_EQ(QApplication::font().families(), japanese ? japaneseFamilies : defaultFamilies)
+        << QLocale::system().name().toStdString();
 }
 
 // A mnemonic is an underline or, in Japanese, a letter in parentheses: a
