@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <memory>
 
 namespace zel::test {
@@ -182,6 +183,28 @@ TEST_F(AccessibilityTest, TabRowIsNamedAndOffersTheTabsAlone)
     EXPECT_EQ(row->focusChild(), row->child(1));
     EXPECT_EQ(Accessible(&Window().ipPage)->text(QAccessible::Name), "IPSetting");
     EXPECT_EQ(Accessible(&Window().soundPage)->text(QAccessible::Name), "Sound");
+}
+
+// Orca reads a field's line by its runs of text attributes: an empty run
+// for each character (Qt's own line edit) made it read "300" as "30".
+TEST_F(AccessibilityTest, OctetFieldTextIsOneAttributeRunThatHoldsEveryCharacter)
+{
+    DigitLineEdit* field = OctetField(Window().ipPage, IDC_IP_1);
+    field->setText("300");
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "300");
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), "") << offset;
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << offset;
+    }
+    field->clear();
+    int start = -1;
+    int end = -1;
+    text->attributes(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
 }
 
 TEST_F(AccessibilityTest, SettingDescribesTheChosenDestination)
