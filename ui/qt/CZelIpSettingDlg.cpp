@@ -101,7 +101,6 @@ void CZelIpSettingDlg::OnInitDialog()
     PlacePages();
     // The first tab inserted is selected, without SelChange.
     OnTabSelChange();
-    controls.exit->setFocus();
 }
 
 // Ways in besides the Tab order, which stays at the four push buttons:
