@@ -207,6 +207,28 @@ TEST_F(AccessibilityTest, OctetFieldTextIsOneAttributeRunThatHoldsEveryCharacter
     EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
 }
 
+// Where a screen reader's review shows each character, and which one a
+// point on the screen is.
+TEST_F(AccessibilityTest, OctetFieldCharactersAreWhereTheyAreDrawn)
+{
+    DigitLineEdit* field = OctetField(Window().ipPage, IDC_IP_1);
+    field->setText("255");
+    field->setCursorPosition(1);
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    const QRect inside(field->mapToGlobal(QPoint(0, 0)), field->size());
+    int right = inside.left();
+    for (int offset = 0; offset < 3; ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(inside.contains(character)) << character.x() << "," << character.y();
+        EXPECT_GE(character.left(), right);
+        EXPECT_GT(character.width(), 0);
+        right = character.right();
+        EXPECT_EQ(text->offsetAtPoint(character.topLeft() + QPoint(1, character.height() / 2)), offset);
+    }
+    EXPECT_TRUE(text->characterRect(3).isNull());
+}
+
 TEST_F(AccessibilityTest, SettingDescribesTheChosenDestination)
 {
     main.ChooseDestination(0, "Zel");
