@@ -32,6 +32,7 @@ using zel::MessageBox;
 using zel::PageEntry;
 using zel::PageId;
 using zel::Pages;
+using zel::TabRowName;
 using zel::ProgramIcon;
 using zel::StatusNote;
 using zel::TabControl;
@@ -129,7 +130,7 @@ void CZelIpSettingDlg::AddKeyboardWays()
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
-    controls.tab->TabBar()->setAccessibleName(tr("Printer settings"));
+    controls.tab->TabBar()->setAccessibleName(Translated(TabRowName()));
     for (const PageEntry& page : Pages())
         PageWidget(page.page).setAccessibleName(Translated(page.title));
 }

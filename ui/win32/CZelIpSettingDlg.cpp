@@ -149,7 +149,7 @@ void CZelIpSettingDlg::PlacePages()
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
-    SetAccessibleName(GetDlgItem(hwnd, IDC_TAB), Translated({kContext, "Printer settings"}));
+    SetAccessibleName(GetDlgItem(hwnd, IDC_TAB), Translated(TabRowName()));
 }
 
 bool CZelIpSettingDlg::OnSysCommand(WPARAM id)
