@@ -5,7 +5,6 @@
 
 #include "behaviour/DecisionHost.h"
 #include "behaviour/IpSettingBehaviour.h"
-#include "wording/Text.h"
 #include "protocol/NetworkSettings.h"
 
 #include <QWidget>

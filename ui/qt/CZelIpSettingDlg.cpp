@@ -32,10 +32,10 @@ using zel::MessageBox;
 using zel::PageEntry;
 using zel::PageId;
 using zel::Pages;
-using zel::TabRowName;
 using zel::ProgramIcon;
 using zel::StatusNote;
 using zel::TabControl;
+using zel::TabRowName;
 using zel::Translated;
 using zel::WidgetControls;
 
