@@ -4,6 +4,7 @@
 // frame.
 #pragma once
 
+#include "behaviour/DecisionHost.h"
 #include "behaviour/Message.h"
 
 #include "protocol/CommandFrames.h"
@@ -27,5 +28,10 @@ struct Decision {
     std::optional<CommandFrame> frame; // nothing is sent without one
     std::optional<Question> question;  // asked after the messages
 };
+
+// Shows each message, then asks the question, then moves the focus; true
+// when the command goes on to send its frame, if it has one (false after
+// No, the focus then on the question's control).
+bool CarryOut(const Decision& decision, DecisionHost& host);
 
 } // namespace zel

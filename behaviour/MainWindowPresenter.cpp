@@ -43,6 +43,8 @@ void MainWindowPresenter::OnOpened()
     host.DescribeWindow(kGuidance);
     host.Describe(IDC_SETTING, kSettingBeforeChoice);
     DescribeFields(host);
+    // Where the guidance starts from.
+    host.Focus(IDOK, false);
 }
 
 void MainWindowPresenter::OnDeactivated()
@@ -107,16 +109,7 @@ void MainWindowPresenter::Carry(const Decision& decision)
 {
     // It would speak of an earlier send.
     host.SayStatus({});
-    for (const Message& message : decision.messages)
-        host.ShowMessage(message);
-    // The field to correct keeps its text as it is.
-    if (decision.question && !host.Ask(decision.question->message)) {
-        host.Focus(decision.question->focusOnNo, false);
-        return;
-    }
-    if (decision.focus)
-        host.Focus(*decision.focus, false);
-    if (decision.frame)
+    if (CarryOut(decision, host) && decision.frame)
         Send(*decision.frame);
 }
 

@@ -22,7 +22,7 @@ public:
     MainWindowPresenter(MainWindowBehaviour& behaviour, WindowHost& host, FrameWriter& writer);
 
     // The window is built: what a screen reader says of it and of its
-    // controls before anything is chosen.
+    // controls before anything is chosen, and the first focus.
     void OnOpened();
     // The window stopped being the active one (a box, a dialog, a menu
     // over it): its guidance has been heard and is not said again.
@@ -44,8 +44,8 @@ public:
     void OnHelp();
 
 private:
-    // Shows each message, then asks the question, then moves the focus,
-    // then sends the frame.
+    // Clears the line under the pages, carries the decision out, then
+    // sends its frame.
     void Carry(const Decision& decision);
     void Send(const CommandFrame& frame);
 

@@ -47,9 +47,9 @@ int FirstFieldOfRow(int id)
 
 } // namespace
 
-Text OctetTextRefusal()
+Decision OctetTextRefusal(int id)
 {
-    return {kOctetRangeMessageContext, kOctetRangeMessage};
+    return {{Message{Text{kOctetRangeMessageContext, kOctetRangeMessage}}}, id, std::nullopt, std::nullopt};
 }
 
 PasteOutcome DecideOctetPaste(int id, const FieldEdit& edit, std::u16string_view pasted)
@@ -64,7 +64,7 @@ PasteOutcome DecideOctetPaste(int id, const FieldEdit& edit, std::u16string_view
         outcome.kind = PasteOutcome::Kind::Insert;
         outcome.insertText = pasted;
     } else {
-        outcome.message = OctetTextRefusal();
+        outcome.refusal = OctetTextRefusal(id);
     }
     return outcome;
 }

@@ -4,7 +4,7 @@
 // for it, and anything else is refused with the range message.
 #pragma once
 
-#include "wording/Text.h"
+#include "behaviour/Decision.h"
 
 #include "protocol/NetworkSettings.h"
 
@@ -28,19 +28,19 @@ struct PasteOutcome {
     enum class Kind {
         Insert,  // insertText replaces the selection
         FillRow, // the row's four fields, from firstFieldOfRow on, get rowTexts
-        Refuse,  // the field keeps its text; message is shown
+        Refuse,  // the field keeps its text; refusal is carried out
     };
     Kind kind = Kind::Refuse;
     std::u16string insertText;
     int firstFieldOfRow = 0;
     std::array<std::u16string, kOctetsPerAddress> rowTexts;
-    std::optional<Text> message;
+    Decision refusal;
 };
 
-// What the user is told when text that does not fit an octet field is
-// given to it any way (a paste, an accessibility interface, a program):
-// the range message; the field keeps its text.
-Text OctetTextRefusal();
+// What follows when text that does not fit the octet field id is given to
+// it any way (a paste, an accessibility interface, a program): the range
+// message, then the focus on that field, which keeps its text.
+Decision OctetTextRefusal(int id);
 
 // The paste of pasted into the octet field id. A whole address may have
 // white space around it (a copied line's end); other text is taken as it is.

@@ -20,6 +20,11 @@ std::span<const PageEntry> Pages()
     return kPages;
 }
 
+Text TabRowName()
+{
+    return {"CZelIpSettingDlg", QT_TRANSLATE_NOOP("CZelIpSettingDlg", "Printer settings")};
+}
+
 std::optional<PageId> PageAt(int tabIndex)
 {
     if (tabIndex < 0 || static_cast<std::size_t>(tabIndex) >= kPages.size())

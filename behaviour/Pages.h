@@ -19,6 +19,9 @@ struct PageEntry {
 // Every page, the tab index being the position.
 std::span<const PageEntry> Pages();
 
+// What a screen reader calls the row of tabs.
+Text TabRowName();
+
 // The page of a tab index; nothing for an index that has no tab (-1).
 std::optional<PageId> PageAt(int tabIndex);
 

@@ -1,25 +1,14 @@
 // What a host of the main window does when its behaviour says so, in its
 // own toolkit: it renders, it decides nothing. Controls are named by their
-// ids (res/ResourceIds.h).
+// ids (res/ResourceIds.h). Boxes and the focus: DecisionHost.h.
 #pragma once
 
-#include "behaviour/Message.h"
+#include "behaviour/DecisionHost.h"
 
 namespace zel {
 
-class WindowHost {
+class WindowHost : public DecisionHost {
 public:
-    virtual ~WindowHost() = default;
-
-    // A modal box over the window; returns when the user has closed it.
-    virtual void ShowMessage(const Message& message) = 0;
-    // The message as a modal question with Yes and No, No the default;
-    // true for Yes.
-    virtual bool Ask(const Message& question) = 0;
-    // Gives control id the focus. An edit field's text is selected when
-    // selectText is, so that typing replaces it; else the caret goes to
-    // its end, for the user to correct it.
-    virtual void Focus(int id, bool selectText) = 0;
     // What control id shows.
     virtual void SetText(int id, const Wording& text) = 0;
     // What a screen reader says of control id after its name; an empty

@@ -141,6 +141,21 @@ def label_of(node):
     return None
 
 
+def attribute_runs(node):
+    """The runs of text attributes that a screen reader reads node's text
+    by, from offset 0 on, each (start, end); a run must hold its offset."""
+    text = node.queryText()
+    runs = []
+    offset = 0
+    while offset < text.characterCount:
+        _, start, end = text.getAttributeRun(offset, False)
+        runs.append((start, end))
+        if not start <= offset < end:
+            break
+        offset = end
+    return runs
+
+
 def labelled_by(caption):
     """The names of the controls that the label caption is the label of."""
     return [relation.getTarget(i).name
@@ -403,6 +418,20 @@ def run_tasks(port, queue):
         answer_message("Please input range(0-255)")
         expect_focus("text", "GW address, octet 4")
         expect(f"the field after {what} of too long a text", field.queryText().getText(0, -1), "")
+    # A value above the range: back in the field, its text is read whole,
+    # also by a screen reader that reads a line by its runs of attributes.
+    type_text("300")
+    expect_focus("text", "IP address, octet 1")
+    keys("F6")
+    expect_focus("push button", "Set")
+    keys("Return")
+    texts = answer_message("Please input range(0-255)")
+    if "GW address, octet 4 holds 300, which is more than 255." not in texts:
+        raise TaskFailed(f"the range message says {texts}, not which field is wrong and why")
+    field = expect_focus("text", "GW address, octet 4")
+    expect("the field to correct", field.queryText().getText(0, -1), "300")
+    expect("the runs of the field's text", attribute_runs(field), [(0, 3)])
+    keys("BackSpace", "BackSpace", "BackSpace")
     type_text("1")
     keys("F6")
     expect_focus("push button", "Set")

@@ -178,6 +178,18 @@ def run(orca, port, queue):
     t.step("Set a static address", "Return", sent)
     port.expect(tasks.expected_frame("static", "192.168.0.10", "255.255.255.0", "192.168.0.1"), "static address")
 
+    # Back in the field after the range message, its text is read whole.
+    t.step("Correct an octet", "F6", "GW address, octet 4")
+    t.step("Correct an octet", "300", "IP address, octet 1", typed=True)
+    t.step("Correct an octet", "F6", "Set")
+    t.step("Correct an octet", "Return", "GW address, octet 4 holds 300, which is more than 255.")
+    said = t.step("Correct an octet", "Return", "GW address, octet 4", "300")
+    if "300." not in said:
+        raise TaskFailed(f"the field to correct was read as {said}, not with its text 300")
+    keys("BackSpace", "BackSpace", "BackSpace")
+    type_text("1")
+    t.step("Correct an octet", "F6", "Set")
+
     said = t.step("Set DHCP", "alt+u", "Use DHCP", "checked")
     if any("not checked" in utterance for utterance in said):
         raise TaskFailed(f"Alt+U said {said}: the state before the box was checked")

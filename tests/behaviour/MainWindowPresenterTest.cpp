@@ -80,6 +80,8 @@ TEST(MainWindowPresenter, OpensWithItsGuidanceAndDescriptionsAndSaysTheGuidanceO
         "describe " + Id(IDC_SETTING) + ": Chooses the port or printer that the settings are sent to."};
     for (int id = IDC_IP_1; id <= IDC_GW_4; ++id)
         opened.push_back("describe " + Id(id) + ": 0 to 255");
+    // The guidance is heard from "Exit", where Tab alone never leads into the pages.
+    opened.push_back("focus " + Id(IDOK));
     EXPECT_EQ(window.host.said, opened);
     window.host.said.clear();
     window.presenter.OnDeactivated();

@@ -39,7 +39,7 @@ TEST(OctetPaste, WhatFitsGoesInWholeAndUnfiltered)
         const PasteOutcome outcome = DecideOctetPaste(IDC_IP_1, {row.field, row.start, row.length}, row.pasted);
         EXPECT_EQ(outcome.kind, Kind::Insert);
         EXPECT_EQ(outcome.insertText, row.inserted);
-        EXPECT_EQ(outcome.message, std::nullopt);
+        EXPECT_TRUE(outcome.refusal.messages.empty());
     }
 }
 
@@ -89,9 +89,13 @@ TEST(OctetPaste, WhatDoesNotFitIsRefusedWithTheRangeMessage)
         SCOPED_TRACE(Printable(row.field) + " <- " + Printable(row.pasted));
         const PasteOutcome outcome = DecideOctetPaste(IDC_IP_2, {row.field, row.start, row.length}, row.pasted);
         EXPECT_EQ(outcome.kind, Kind::Refuse);
-        ASSERT_TRUE(outcome.message);
-        EXPECT_STREQ(outcome.message->source, "Please input range(0-255)");
-        EXPECT_STREQ(outcome.message->context, "CTabIpSetting");
+        ASSERT_EQ(outcome.refusal.messages.size(), 1u);
+        const Wording& said = outcome.refusal.messages[0].text;
+        EXPECT_STREQ(said.text.source, "Please input range(0-255)");
+        EXPECT_STREQ(said.text.context, "CTabIpSetting");
+        // Back in the field, its text kept for the user to correct it.
+        EXPECT_EQ(outcome.refusal.focus, IDC_IP_2);
+        EXPECT_FALSE(outcome.refusal.frame);
     }
 }
 

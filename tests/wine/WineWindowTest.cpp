@@ -815,13 +815,15 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         page.replace(page.find("%1"), 2, Tr("Sound"));
         const std::string alert = std::to_string(kEventSystemAlert) + "\t" + std::to_string(kConfirmation) + "\t" +
                                   std::to_string(kObjidClient) + "\t0\t" + page;
-        const std::string heard = WaitForLine(events, alert);
+        WaitForLine(events, alert);
+        // Wine hands the listener the status line's events last first: the
+        // live region's may be written after the alert.
+        const std::string live = std::to_string(kEventObjectLiveRegionChanged) + "\t" +
+                                 std::to_string(kConfirmation) + "\t" + std::to_string(kObjidClient) + "\t0\t" + page;
+        const std::string heard = WaitForLine(events, live);
         const std::string selected = std::to_string(kEventObjectSelection) + "\t" + std::to_string(IDC_TAB) + "\t" +
                                      std::to_string(kObjidClient) + "\t2\t";
         EXPECT_NE(heard.find("\n" + selected), std::string::npos) << heard;
-        const std::string live = std::to_string(kEventObjectLiveRegionChanged) + "\t" +
-                                 std::to_string(kConfirmation) + "\t" + std::to_string(kObjidClient) + "\t0\t" + page;
-        EXPECT_NE(heard.find("\n" + live), std::string::npos) << heard;
         expectStep("paged");
         EXPECT_EQ(NameOf(NamesOf(caption, kText), kFocus), std::to_string(IDC_SETTING));
         Close();

@@ -3,11 +3,13 @@
 #include "ui/qt/AccessibleApplication.h"
 #include "ui/qt/AccessibleCaption.h"
 #include "ui/qt/AccessibleComboBox.h"
+#include "ui/qt/AccessibleLineEdit.h"
 #include "ui/qt/AccessibleMenu.h"
 #include "ui/qt/AccessibleMenuItem.h"
 #include "ui/qt/AccessibleNote.h"
 #include "ui/qt/AccessibleTabBar.h"
 #include "ui/qt/CaptionLabel.h"
+#include "ui/qt/DigitLineEdit.h"
 #include "ui/qt/SortedComboBox.h"
 #include "ui/qt/StatusNote.h"
 #include "ui/qt/TabControl.h"
@@ -26,6 +28,8 @@ QAccessibleInterface* CreateAccessible(const QString& /*className*/, QObject* ob
 {
     if (auto* list = qobject_cast<SortedComboBox*>(object))
         return new AccessibleComboBox(list);
+    if (auto* field = qobject_cast<DigitLineEdit*>(object))
+        return new AccessibleLineEdit(field);
     if (auto* caption = qobject_cast<CaptionLabel*>(object))
         return new AccessibleCaption(caption);
     if (auto* note = qobject_cast<StatusNote*>(object))

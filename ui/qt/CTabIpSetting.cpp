@@ -90,7 +90,8 @@ CTabIpSetting::CTabIpSetting(QWidget* parent)
     }
     for (DigitLineEdit* field : controls.octets) {
         connect(field, &DigitLineEdit::PasteRequested, this, [this, field](const QString& text) { OnPaste(*field, text); });
-        connect(field, &DigitLineEdit::TextRefused, this, [this, field] { Refuse(*field, zel::OctetTextRefusal()); });
+        connect(field, &DigitLineEdit::TextRefused, this,
+                [this, field] { CarryOut(zel::OctetTextRefusal(FieldId(field)), *this); });
     }
     // toggled, not clicked: a screen reader's Toggle action clicks nothing.
     connect(controls.useDhcp, &QCheckBox::toggled, this, &CTabIpSetting::OnUseDhcpClicked);
@@ -103,7 +104,7 @@ bool CTabIpSetting::PreTranslateMessage(QObject* target, QKeyEvent* event)
 {
     const auto pressed = behaviour.OnKeyDown(PageKeyOf(*event));
     if (pressed.moveTo)
-        MoveOnTo(*pressed.moveTo);
+        Focus(*pressed.moveTo, true);
     if (pressed.consumed || !CarriesCharacter(*event))
         return pressed.consumed;
     const auto typed = behaviour.OnCharacter(event->text().front().unicode(), WidgetControls{this});
@@ -113,7 +114,7 @@ bool CTabIpSetting::PreTranslateMessage(QObject* target, QKeyEvent* event)
     // Windows, where the key-down comes before the character: a check box
     // pressed by Space is then released by the move instead of staying down.
     DeliverNow(target, event);
-    MoveOnTo(*typed.moveTo);
+    Focus(*typed.moveTo, true);
     return true;
 }
 
@@ -168,23 +169,33 @@ void CTabIpSetting::OnPaste(DigitLineEdit& field, const QString& text)
             Field(outcome.firstFieldOfRow + static_cast<int>(i))->setText(FromView(outcome.rowTexts[i]));
         break;
     case PasteOutcome::Kind::Refuse:
-        Refuse(field, *outcome.message);
+        CarryOut(outcome.refusal, *this);
         break;
     }
 }
 
-void CTabIpSetting::Refuse(DigitLineEdit& field, const zel::Text& message)
+void CTabIpSetting::ShowMessage(const zel::Message& message)
 {
-    MessageBox::Show({message});
-    field.setFocus();
+    MessageBox::Show(message);
+}
+
+bool CTabIpSetting::Ask(const zel::Message& question)
+{
+    return MessageBox::Ask(question);
+}
+
+void CTabIpSetting::Focus(int id, bool selectText)
+{
+    DigitLineEdit* field = Field(id);
+    field->setFocus();
+    if (selectText)
+        field->selectAll();
 }
 
 void CTabIpSetting::NameFieldsForScreenReaders()
 {
-    for (DigitLineEdit* field : controls.octets) {
+    for (DigitLineEdit* field : controls.octets)
         field->setAccessibleName(Translated(IpSettingBehaviour::FieldName(FieldId(field))));
-        field->setAccessibleDescription(Translated(IpSettingBehaviour::FieldDescription()));
-    }
 }
 
 DigitLineEdit* CTabIpSetting::Field(int id) const
@@ -197,14 +208,6 @@ int CTabIpSetting::FieldId(const QObject* control) const
     const auto& octets = controls.octets;
     const auto found = std::find(octets.begin(), octets.end(), control);
     return found == octets.end() ? IDC_STATIC : IDC_IP_1 + static_cast<int>(found - octets.begin());
-}
-
-// Selecting the whole text lets the next key replace it.
-void CTabIpSetting::MoveOnTo(int id)
-{
-    DigitLineEdit* field = Field(id);
-    field->setFocus();
-    field->selectAll();
 }
 
 void CTabIpSetting::DeliverNow(QObject* target, QKeyEvent* event)

@@ -1,10 +1,10 @@
 // The IP settings page: "Use DHCP" and the twelve octet fields. It hosts
 // the page's behaviour: it hands it the keys, focus changes, clicks and
-// pastes of its controls and carries out what it decides.
+// pastes of its controls and carries out what it decides (DecisionHost).
 #pragma once
 
+#include "behaviour/DecisionHost.h"
 #include "behaviour/IpSettingBehaviour.h"
-#include "wording/Text.h"
 #include "protocol/NetworkSettings.h"
 
 #include <QWidget>
@@ -19,7 +19,7 @@ class DigitLineEdit;
 class QCheckBox;
 class QKeyEvent;
 
-class CTabIpSetting : public QWidget {
+class CTabIpSetting : public QWidget, private zel::DecisionHost {
     Q_OBJECT
 
 public:
@@ -49,13 +49,16 @@ private:
     void OnUseDhcpClicked();
     bool OnUseDhcpShortcut();
     void OnPaste(zel::DigitLineEdit& field, const QString& text);
-    // The range message, and the focus on the field that keeps its text.
-    void Refuse(zel::DigitLineEdit& field, const zel::Text& message);
+
+    void ShowMessage(const zel::Message& message) override;
+    bool Ask(const zel::Message& question) override;
+    // Ids of octet fields alone. Moving on from a field selects the next
+    // one's text, so that the next key replaces it.
+    void Focus(int id, bool selectText) override;
 
     void NameFieldsForScreenReaders();
     zel::DigitLineEdit* Field(int id) const;
     int FieldId(const QObject* control) const;
-    void MoveOnTo(int id);
     void DeliverNow(QObject* target, QKeyEvent* event);
 
     bool delivering = false;

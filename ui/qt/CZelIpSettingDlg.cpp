@@ -35,6 +35,7 @@ using zel::Pages;
 using zel::ProgramIcon;
 using zel::StatusNote;
 using zel::TabControl;
+using zel::TabRowName;
 using zel::Translated;
 using zel::WidgetControls;
 
@@ -101,7 +102,6 @@ void CZelIpSettingDlg::OnInitDialog()
     PlacePages();
     // The first tab inserted is selected, without SelChange.
     OnTabSelChange();
-    controls.exit->setFocus();
 }
 
 // Ways in besides the Tab order, which stays at the four push buttons:
@@ -130,7 +130,7 @@ void CZelIpSettingDlg::AddKeyboardWays()
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
-    controls.tab->TabBar()->setAccessibleName(tr("Printer settings"));
+    controls.tab->TabBar()->setAccessibleName(Translated(TabRowName()));
     for (const PageEntry& page : Pages())
         PageWidget(page.page).setAccessibleName(Translated(page.title));
 }

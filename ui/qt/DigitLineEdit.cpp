@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -71,6 +72,19 @@ DigitLineEdit::DigitLineEdit(QWidget* parent)
 void DigitLineEdit::SetLimit(int characters)
 {
     limit = characters;
+}
+
+// Measured from the caret, which cursorRect() is centred on.
+QRect DigitLineEdit::CharacterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height()};
 }
 
 bool DigitLineEdit::FitsAfterTyping(const QString& typed) const

@@ -22,6 +22,9 @@ public:
     // The most characters the field holds.
     int Limit() const { return limit; }
     void SetLimit(int characters);
+    // Where the character at offset is drawn, in the field's coordinates;
+    // a null rectangle past the text.
+    QRect CharacterRect(int offset) const;
 
 signals:
     void PasteRequested(const QString& text);

@@ -81,7 +81,7 @@ INT_PTR CTabIpSetting::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/)
         OnInitDialog();
         return FALSE;
     case kTextRefused:
-        Refuse(GetDlgItem(hwnd, static_cast<int>(wParam)));
+        CarryOut(OctetTextRefusal(static_cast<int>(wParam)), *this);
         return TRUE;
     case WM_COMMAND:
         // Only the octet fields are edits here.
@@ -100,7 +100,7 @@ bool CTabIpSetting::PreTranslateMessage(const MSG& message)
     if (message.message == WM_KEYDOWN) {
         const auto pressed = behaviour.OnKeyDown(PageKeyOf(message.wParam));
         if (pressed.moveTo)
-            MoveOnTo(*pressed.moveTo);
+            Focus(*pressed.moveTo, true);
         return pressed.consumed;
     }
     if (message.message != WM_CHAR)
@@ -110,7 +110,7 @@ bool CTabIpSetting::PreTranslateMessage(const MSG& message)
         return false;
     // The field gets its character before the focus leaves it.
     DispatchMessageW(&message);
-    MoveOnTo(*typed.moveTo);
+    Focus(*typed.moveTo, true);
     return true;
 }
 
@@ -163,10 +163,14 @@ void CTabIpSetting::PostRefusal(HWND field)
     PostMessageW(hwnd, kTextRefused, static_cast<WPARAM>(GetDlgCtrlID(field)), 0);
 }
 
-void CTabIpSetting::Refuse(HWND field)
+void CTabIpSetting::ShowMessage(const Message& message)
 {
-    UserMessage::Show(GetAncestor(hwnd, GA_ROOT), {OctetTextRefusal()});
-    SetFocus(field);
+    UserMessage::Show(GetAncestor(hwnd, GA_ROOT), message);
+}
+
+bool CTabIpSetting::Ask(const Message& question)
+{
+    return UserMessage::Ask(GetAncestor(hwnd, GA_ROOT), question);
 }
 
 void CTabIpSetting::NameFieldsForScreenReaders()
@@ -175,12 +179,12 @@ void CTabIpSetting::NameFieldsForScreenReaders()
         SetAccessibleName(GetDlgItem(hwnd, id), Translated(IpSettingBehaviour::FieldName(id)));
 }
 
-// Selecting the whole text lets the next key replace it.
-void CTabIpSetting::MoveOnTo(int id)
+void CTabIpSetting::Focus(int id, bool selectText)
 {
     const HWND field = GetDlgItem(hwnd, id);
     SetFocus(field);
-    SendMessageW(field, EM_SETSEL, 0, -1);
+    if (selectText)
+        SendMessageW(field, EM_SETSEL, 0, -1);
 }
 
 // Text reaches a field whole by every way but typing: a paste, an input

@@ -1,8 +1,10 @@
 // The IP settings page: a child dialog over the main window's tab control.
 // Its keys come from the main window's message loop (PreTranslateMessage),
-// its pastes from the octet fields themselves.
+// its pastes from the octet fields themselves; it carries out what its
+// behaviour decides (DecisionHost).
 #pragma once
 
+#include "behaviour/DecisionHost.h"
 #include "behaviour/IpSettingBehaviour.h"
 
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace zel::win32 {
 
-class CTabIpSetting {
+class CTabIpSetting : private DecisionHost {
 public:
     void Create(HWND mainWindow);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -26,11 +28,15 @@ private:
     void OnUseDhcpClicked();
     // given replaces the selection of field, as a paste does.
     void OnReplace(HWND field, const std::wstring& given, WPARAM canUndo);
+    // The refusal is carried out once the sender is done.
     void PostRefusal(HWND field);
-    // The range message; field keeps its text and gets the focus.
-    void Refuse(HWND field);
     void NameFieldsForScreenReaders();
-    void MoveOnTo(int id);
+
+    void ShowMessage(const Message& message) override;
+    bool Ask(const Message& question) override;
+    // Ids of octet fields alone. Moving on from a field selects the next
+    // one's text, so that the next key replaces it.
+    void Focus(int id, bool selectText) override;
 
     bool inserting = false; // OnReplace's own EM_REPLACESEL, already decided
 

@@ -103,8 +103,8 @@ BOOL CZelIpSettingDlg::OnInitDialog()
     // The first tab inserted is selected, without TCN_SELCHANGE.
     OnTabSelChange();
     CentreInWorkArea(hwnd);
+    // It gives the first focus: FALSE keeps the system from giving another.
     presenter.OnOpened();
-    SetFocus(GetDlgItem(hwnd, IDOK));
     return FALSE;
 }
 
@@ -149,7 +149,7 @@ void CZelIpSettingDlg::PlacePages()
 
 void CZelIpSettingDlg::NameForScreenReaders()
 {
-    SetAccessibleName(GetDlgItem(hwnd, IDC_TAB), Translated({kContext, "Printer settings"}));
+    SetAccessibleName(GetDlgItem(hwnd, IDC_TAB), Translated(TabRowName()));
 }
 
 bool CZelIpSettingDlg::OnSysCommand(WPARAM id)

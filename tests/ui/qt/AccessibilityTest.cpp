@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <memory>
 
 namespace zel::test {
@@ -182,6 +183,50 @@ TEST_F(AccessibilityTest, TabRowIsNamedAndOffersTheTabsAlone)
     EXPECT_EQ(row->focusChild(), row->child(1));
     EXPECT_EQ(Accessible(&Window().ipPage)->text(QAccessible::Name), "IPSetting");
     EXPECT_EQ(Accessible(&Window().soundPage)->text(QAccessible::Name), "Sound");
+}
+
+// Orca reads a field's line by its runs of text attributes: an empty run
+// for each character (Qt's own line edit) made it read "300" as "30".
+TEST_F(AccessibilityTest, OctetFieldTextIsOneAttributeRunThatHoldsEveryCharacter)
+{
+    DigitLineEdit* field = OctetField(Window().ipPage, IDC_IP_1);
+    field->setText("300");
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "300");
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), "") << offset;
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << offset;
+    }
+    field->clear();
+    int start = -1;
+    int end = -1;
+    text->attributes(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
+}
+
+// Where a screen reader's review shows each character, and which one a
+// point on the screen is.
+TEST_F(AccessibilityTest, OctetFieldCharactersAreWhereTheyAreDrawn)
+{
+    DigitLineEdit* field = OctetField(Window().ipPage, IDC_IP_1);
+    field->setText("255");
+    field->setCursorPosition(1);
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    const QRect inside(field->mapToGlobal(QPoint(0, 0)), field->size());
+    int right = inside.left();
+    for (int offset = 0; offset < 3; ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(inside.contains(character)) << character.x() << "," << character.y();
+        EXPECT_GE(character.left(), right);
+        EXPECT_GT(character.width(), 0);
+        right = character.right();
+        EXPECT_EQ(text->offsetAtPoint(character.topLeft() + QPoint(1, character.height() / 2)), offset);
+    }
+    EXPECT_TRUE(text->characterRect(3).isNull());
 }
 
 TEST_F(AccessibilityTest, SettingDescribesTheChosenDestination)
