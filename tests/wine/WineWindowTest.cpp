@@ -581,6 +581,51 @@ TEST_F(WineWindow, ScreenReadersHearEachFieldAndListByItsName)
     Close();
 }
 
+// Without the spooler's library (winspool.drv disabled for the window
+// alone) neither list can be read: each list keeps its name and says why
+// in its description, as the Linux window does, and the note under the
+// buttons shows both, the dialog grown to hold it and wholly on the work
+// area. Alt+P and Alt+D still lead into the lists.
+TEST_F(WineWindow, AListThatCannotBeReadIsDescribedAndShown)
+{
+    session->Start(InCurrentLanguage() + " WINEDLLOVERRIDES=\"$WINEDLLOVERRIDES;winspool.drv=d\" wine " +
+                   WindowsProgram(kWindow));
+    main = display->WaitForWindow(Tr("Setting for ZEL-Series Printer"));
+    display->Keys(main, {"Tab", "Return"});
+    const std::string title = Tr("Port settings");
+    const std::string dialog = display->WaitForWindow(title);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::multimap<int, std::string> texts = NamesOf(title, kText);
+    while (NameOf(texts, IDC_NOT_LISTED).find("printers") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        texts = NamesOf(title, kText);
+    const auto names = NamesOf(title);
+    const auto descriptions = NamesOf(title, kDescription);
+    const std::string ports = NameOf(descriptions, IDC_PORT_LIST);
+    const std::string printers = NameOf(descriptions, IDC_PRINTER_LIST);
+    EXPECT_TRUE(ports.starts_with("Cannot read the list of ports (cannot load winspool.drv")) << ports;
+    EXPECT_TRUE(printers.starts_with("Cannot read the list of printers (cannot load winspool.drv")) << printers;
+    EXPECT_EQ(NameOf(names, IDC_PORT_LIST), "Output directly to port");
+    EXPECT_EQ(NameOf(names, IDC_PRINTER_LIST), "Output to printer driver");
+    EXPECT_EQ(NameOf(texts, IDC_NOT_LISTED), ports + "\\n" + printers);
+    EXPECT_TRUE(Inside(ParseFrame(NameOf(texts, kItself)), ParseFrame(NameOf(texts, kWorkArea))))
+        << NameOf(texts, kItself);
+    EXPECT_EQ(Clipped(title, PortSettingsTemplate(), PortSettingsTemplate()), std::vector<std::string>{});
+
+    for (const auto& [key, list] : {std::pair{"alt+p", IDC_PRINTER_LIST}, std::pair{"alt+d", IDC_PORT_LIST}}) {
+        SCOPED_TRACE(key);
+        display->Keys(dialog, {key});
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::string focused;
+        while (focused != std::to_string(list) && std::chrono::steady_clock::now() < until)
+            focused = NameOf(NamesOf(title, kText), kFocus);
+        EXPECT_EQ(focused, std::to_string(list));
+    }
+    display->Keys(dialog, {"Escape"});
+    display->WaitUntilClosed(dialog, title);
+    Close();
+}
+
 // Japanese and German from the user's language: the captions, the names
 // and the messages translated, and a task done in each.
 TEST_F(WineWindow, TranslatedWindowsDoTheirTasks)
