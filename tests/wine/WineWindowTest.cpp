@@ -143,6 +143,7 @@ constexpr std::size_t kText = 2;
 constexpr std::size_t kDescription = 3;
 constexpr std::size_t kShortcut = 4;
 constexpr std::size_t kOverflow = 5;
+constexpr std::size_t kControlFrame = 6;
 // Its lines of the window itself.
 constexpr int kItself = -100;
 constexpr int kWorkArea = -101;
@@ -262,9 +263,7 @@ protected:
     std::vector<std::string> Clipped(const std::string& title, const DialogTemplate& dialog,
                                      const DialogTemplate& page)
     {
-        const std::string printed = session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " +
-                                                 Quoted(title) + " " + FontArguments(dialog) + " " +
-                                                 FontArguments(page));
+        const std::string printed = Measured(title, dialog, page);
         auto texts = ParseNames(printed, kText);
         // The window's own lines have no overflow.
         texts.erase(texts.begin(), texts.lower_bound(0));
@@ -275,6 +274,14 @@ protected:
                 clipped.push_back(text->second + " by " + overflow->second + " px");
         }
         return clipped;
+    }
+
+    // What accessible-names.exe prints of the window titled title, with the
+    // columns that need its fonts.
+    std::string Measured(const std::string& title, const DialogTemplate& dialog, const DialogTemplate& page)
+    {
+        return session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " + Quoted(title) + " " +
+                            FontArguments(dialog) + " " + FontArguments(page));
     }
 
     std::string FontArguments(const DialogTemplate& dialog) const
@@ -608,8 +615,12 @@ TEST_F(WineWindow, AListThatCannotBeReadIsDescribedAndShown)
     EXPECT_EQ(NameOf(names, IDC_PORT_LIST), "Output directly to port");
     EXPECT_EQ(NameOf(names, IDC_PRINTER_LIST), "Output to printer driver");
     EXPECT_EQ(NameOf(texts, IDC_NOT_LISTED), ports + "\\n" + printers);
-    EXPECT_TRUE(Inside(ParseFrame(NameOf(texts, kItself)), ParseFrame(NameOf(texts, kWorkArea))))
-        << NameOf(texts, kItself);
+    const Frame shown = ParseFrame(NameOf(texts, kItself));
+    EXPECT_TRUE(Inside(shown, ParseFrame(NameOf(texts, kWorkArea)))) << NameOf(texts, kItself);
+    const std::string note =
+        NameOf(ParseNames(Measured(title, PortSettingsTemplate(), PortSettingsTemplate()), kControlFrame),
+               IDC_NOT_LISTED);
+    EXPECT_TRUE(Inside(ParseFrame(note), shown)) << note << " in " << NameOf(texts, kItself);
     EXPECT_EQ(Clipped(title, PortSettingsTemplate(), PortSettingsTemplate()), std::vector<std::string>{});
 
     for (const auto& [key, list] : {std::pair{"alt+p", IDC_PRINTER_LIST}, std::pair{"alt+d", IDC_PORT_LIST}}) {
