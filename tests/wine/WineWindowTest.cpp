@@ -592,7 +592,8 @@ TEST_F(WineWindow, ScreenReadersHearEachFieldAndListByItsName)
 // alone) neither list can be read: each list keeps its name and says why
 // in its description, as the Linux window does, and the note under the
 // buttons shows both, the dialog grown to hold it and wholly on the work
-// area. Alt+P and Alt+D still lead into the lists.
+// area. The dialog says how to reach the lists, and Alt+P and Alt+D lead
+// into them.
 TEST_F(WineWindow, AListThatCannotBeReadIsDescribedAndShown)
 {
     session->Start(InCurrentLanguage() + " WINEDLLOVERRIDES=\"$WINEDLLOVERRIDES;winspool.drv=d\" wine " +
@@ -612,6 +613,8 @@ TEST_F(WineWindow, AListThatCannotBeReadIsDescribedAndShown)
     const std::string printers = NameOf(descriptions, IDC_PRINTER_LIST);
     EXPECT_TRUE(ports.starts_with("Cannot read the list of ports (cannot load winspool.drv")) << ports;
     EXPECT_TRUE(printers.starts_with("Cannot read the list of printers (cannot load winspool.drv")) << printers;
+    EXPECT_EQ(NameOf(descriptions, kItself),
+              "Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.");
     EXPECT_EQ(NameOf(names, IDC_PORT_LIST), "Output directly to port");
     EXPECT_EQ(NameOf(names, IDC_PRINTER_LIST), "Output to printer driver");
     EXPECT_EQ(NameOf(texts, IDC_NOT_LISTED), ports + "\\n" + printers);

@@ -154,15 +154,7 @@ void CPortSettingDlg::OnCommand(int id)
 
 void CPortSettingDlg::OnInitDialog()
 {
-    const RECT frame = [this] {
-        RECT rect{};
-        GetWindowRect(hwnd, &rect);
-        return rect;
-    }();
-    ownSize = {frame.right - frame.left, frame.bottom - frame.top};
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    ownClientHeight = client.bottom;
+    RememberOwnSize();
     NameListsForScreenReaders();
     GiveHomeAndEndKeys(GetDlgItem(hwnd, IDC_PORT_LIST));
     GiveHomeAndEndKeys(GetDlgItem(hwnd, IDC_PRINTER_LIST));
@@ -172,6 +164,16 @@ void CPortSettingDlg::OnInitDialog()
     portReading = std::make_unique<ListReading>(hwnd, kPortsRead, EnumeratePorts);
     printerReading->Read();
     portReading->Read();
+}
+
+void CPortSettingDlg::RememberOwnSize()
+{
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    ownSize = {frame.right - frame.left, frame.bottom - frame.top};
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ownClientHeight = client.bottom;
 }
 
 void CPortSettingDlg::OnListRead(PortSettingsPresenter::List list, ListReading& reading)

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnInitDialog();
+    void RememberOwnSize();
     void OnCommand(int id);
     void OnListRead(PortSettingsPresenter::List list, ListReading& reading);
     void CreateNotes();
