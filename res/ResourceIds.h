@@ -36,6 +36,8 @@ inline constexpr int IDC_PORT_LIST = 1009;
 inline constexpr int IDC_DIRECT_PORT = 1010;
 inline constexpr int IDC_PRINTER_DRIVER = 1011;
 inline constexpr int IDC_PRINTER_LIST = 1012;
+// Made by the window, not its template: why a list could not be read.
+inline constexpr int IDC_NOT_LISTED = 1030;
 
 // IP settings page: the twelve octet fields are 1013 + position.
 inline constexpr int IDC_IP_1 = 1013;

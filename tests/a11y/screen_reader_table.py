@@ -124,6 +124,48 @@ def run(table, language, port):
     tasks.keys("Escape")
 
 
+def unreadable_printers():
+    """With no print server to ask, the printer list keeps its name and says
+    why in its description, in the words of the note under the buttons."""
+    tasks.wait_for("the window", lambda: tasks.find("dialog", tasks.TITLE))
+    tasks.keys("Tab", "Return")
+    tasks.expect_focus("push button", "OK")
+    dialog = tasks.wait_for("Port settings", lambda: tasks.find("dialog", "Port settings"))
+    printers = tasks.wait_for("the printer list", lambda: tasks.find("combo box", "Output to printer driver"))
+
+    def note_said_by_the_list():
+        for node in tasks.walk(dialog):
+            if node.getRoleName() == "label" and node.name and node.name in printers.description:
+                return node.name
+        return None
+
+    why = tasks.wait_for("the note under the buttons, said by the printer list", note_said_by_the_list)
+    if os.environ["CUPS_SERVER"] not in why:
+        raise tasks.TaskFailed(f"the note says {why!r}, not why the print server could not be asked")
+    tasks.keys("alt+p")
+    tasks.expect_focus("combo box", "Output to printer driver")
+    print(f"ok  the unread printer list: {printers.description!r}")
+    tasks.keys("Escape")
+    tasks.expect_focus("push button", "Setting...")
+    tasks.keys("Escape")
+
+
+def in_program(port, what, task):
+    """Runs task against the program started now, to its clean exit; why it
+    failed, or None."""
+    program = tasks.start(port)
+    try:
+        task()
+        tasks.expect_clean_exit(program)
+    except (tasks.TaskFailed, tasks.subprocess.TimeoutExpired) as failure:
+        return f"FAILED {what}: {failure}"
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    return None
+
+
 def main():
     reason = tasks.cannot_stand_in()
     if reason:
@@ -135,18 +177,18 @@ def main():
         os.environ["LANG"] = language[0]
         for overriding in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
             os.environ.pop(overriding, None)
-        program = tasks.start(port)
-        try:
-            run(table, language, port)
-            tasks.expect_clean_exit(program)
-        except (tasks.TaskFailed, tasks.subprocess.TimeoutExpired) as failure:
-            print(f"FAILED in {language[0]}: {failure}")
+        failed = in_program(port, f"in {language[0]}", lambda: run(table, language, port))
+        if failed:
+            print(failed)
             return 1
-        finally:
-            if program.poll() is None:
-                program.kill()
-                program.wait()
-    print("the table holds in every language")
+    port = tasks.Port(tasks.first_port())
+    # A print server that is not there: no socket at that path.
+    os.environ.update(LANG="en_US.UTF-8", CUPS_SERVER=os.path.join(tasks.tempfile.mkdtemp(), "no-cupsd.sock"))
+    failed = in_program(port, "without a print server", unreadable_printers)
+    if failed:
+        print(failed)
+        return 1
+    print("the table holds in every language, and an unread list is described")
     return 0
 
 

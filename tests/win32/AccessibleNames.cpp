@@ -6,7 +6,8 @@
 // many pixels that text reaches past the control drawn in it (0 when it
 // fits; static texts and check and radio boxes, at the DPI Wine is set to;
 // Wine's font handles do not cross processes, so the font is made here as
-// the dialog manager makes it), apart by tabs, in UTF-8, each line break
+// the dialog manager makes it) and then its frame on the screen
+// ("left,top,right,bottom"), apart by tabs, in UTF-8, each line break
 // written as \n. Three lines before them: the window itself (id -100, its
 // frame as the text: "left,top,right,bottom"), the work area of its monitor
 // (id -101) and the id of the control that has the focus (id -102, the id
@@ -149,8 +150,11 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM fontsParameter)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     PrintLine(GetDlgCtrlID(control), HeardOf(control), text);
-    if (font.face)
-        std::printf("\t%d", Overflow(control, text, font.face, font.points));
+    if (font.face) {
+        RECT frame{};
+        GetWindowRect(control, &frame);
+        std::printf("\t%d\t%s", Overflow(control, text, font.face, font.points), Frame(frame).c_str());
+    }
     std::printf("\n");
     return TRUE;
 }

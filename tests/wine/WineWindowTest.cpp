@@ -143,6 +143,7 @@ constexpr std::size_t kText = 2;
 constexpr std::size_t kDescription = 3;
 constexpr std::size_t kShortcut = 4;
 constexpr std::size_t kOverflow = 5;
+constexpr std::size_t kControlFrame = 6;
 // Its lines of the window itself.
 constexpr int kItself = -100;
 constexpr int kWorkArea = -101;
@@ -262,9 +263,7 @@ protected:
     std::vector<std::string> Clipped(const std::string& title, const DialogTemplate& dialog,
                                      const DialogTemplate& page)
     {
-        const std::string printed = session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " +
-                                                 Quoted(title) + " " + FontArguments(dialog) + " " +
-                                                 FontArguments(page));
+        const std::string printed = Measured(title, dialog, page);
         auto texts = ParseNames(printed, kText);
         // The window's own lines have no overflow.
         texts.erase(texts.begin(), texts.lower_bound(0));
@@ -275,6 +274,14 @@ protected:
                 clipped.push_back(text->second + " by " + overflow->second + " px");
         }
         return clipped;
+    }
+
+    // What accessible-names.exe prints of the window titled title, with the
+    // columns that need its fonts.
+    std::string Measured(const std::string& title, const DialogTemplate& dialog, const DialogTemplate& page)
+    {
+        return session->Run(InCurrentLanguage() + " wine " + WindowsProgram(kNames) + " " + Quoted(title) + " " +
+                            FontArguments(dialog) + " " + FontArguments(page));
     }
 
     std::string FontArguments(const DialogTemplate& dialog) const
@@ -578,6 +585,58 @@ TEST_F(WineWindow, ScreenReadersHearEachFieldAndListByItsName)
     EXPECT_EQ(NameOf(lists, IDC_PRINTER_LIST), "Output to printer driver");
     display->Keys(dialog, {"Escape"});
     display->WaitUntilClosed(dialog, Tr("Port settings"));
+    Close();
+}
+
+// Without the spooler's library (winspool.drv disabled for the window
+// alone) neither list can be read: each list keeps its name and says why
+// in its description, as the Linux window does, and the note under the
+// buttons shows both, the dialog grown to hold it and wholly on the work
+// area. The dialog says how to reach the lists, and Alt+P and Alt+D lead
+// into them.
+TEST_F(WineWindow, AListThatCannotBeReadIsDescribedAndShown)
+{
+    session->Start(InCurrentLanguage() + " WINEDLLOVERRIDES=\"$WINEDLLOVERRIDES;winspool.drv=d\" wine " +
+                   WindowsProgram(kWindow));
+    main = display->WaitForWindow(Tr("Setting for ZEL-Series Printer"));
+    display->Keys(main, {"Tab", "Return"});
+    const std::string title = Tr("Port settings");
+    const std::string dialog = display->WaitForWindow(title);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::multimap<int, std::string> texts = NamesOf(title, kText);
+    while (NameOf(texts, IDC_NOT_LISTED).find("printers") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        texts = NamesOf(title, kText);
+    const auto names = NamesOf(title);
+    const auto descriptions = NamesOf(title, kDescription);
+    const std::string ports = NameOf(descriptions, IDC_PORT_LIST);
+    const std::string printers = NameOf(descriptions, IDC_PRINTER_LIST);
+    EXPECT_TRUE(ports.starts_with("Cannot read the list of ports (cannot load winspool.drv")) << ports;
+    EXPECT_TRUE(printers.starts_with("Cannot read the list of printers (cannot load winspool.drv")) << printers;
+    EXPECT_EQ(NameOf(descriptions, kItself),
+              "Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys.");
+    EXPECT_EQ(NameOf(names, IDC_PORT_LIST), "Output directly to port");
+    EXPECT_EQ(NameOf(names, IDC_PRINTER_LIST), "Output to printer driver");
+    EXPECT_EQ(NameOf(texts, IDC_NOT_LISTED), ports + "\\n" + printers);
+    const Frame shown = ParseFrame(NameOf(texts, kItself));
+    EXPECT_TRUE(Inside(shown, ParseFrame(NameOf(texts, kWorkArea)))) << NameOf(texts, kItself);
+    const std::string note =
+        NameOf(ParseNames(Measured(title, PortSettingsTemplate(), PortSettingsTemplate()), kControlFrame),
+               IDC_NOT_LISTED);
+    EXPECT_TRUE(Inside(ParseFrame(note), shown)) << note << " in " << NameOf(texts, kItself);
+    EXPECT_EQ(Clipped(title, PortSettingsTemplate(), PortSettingsTemplate()), std::vector<std::string>{});
+
+    for (const auto& [key, list] : {std::pair{"alt+p", IDC_PRINTER_LIST}, std::pair{"alt+d", IDC_PORT_LIST}}) {
+        SCOPED_TRACE(key);
+        display->Keys(dialog, {key});
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::string focused;
+        while (focused != std::to_string(list) && std::chrono::steady_clock::now() < until)
+            focused = NameOf(NamesOf(title, kText), kFocus);
+        EXPECT_EQ(focused, std::to_string(list));
+    }
+    display->Keys(dialog, {"Escape"});
+    display->WaitUntilClosed(dialog, title);
     Close();
 }
 

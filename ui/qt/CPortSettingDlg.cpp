@@ -2,37 +2,38 @@
 
 #include "ui/qt/DialogBuilder.h"
 #include "ui/qt/DialogControls.h"
-#include "ui/qt/KeyList.h"
 #include "ui/qt/ListReading.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/SortedComboBox.h"
 #include "ui/qt/StatusNote.h"
 #include "ui/qt/TranslatedText.h"
 
-#include "behaviour/KeyLists.h"
 #include "behaviour/SpokenName.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QSocketNotifier>
 #include <QTimer>
 
 using zel::DestinationList;
-using zel::ListReading;
-using zel::StatusNote;
-using zel::MessageBox;
-using zel::PortSettingsBehaviour;
-using zel::Translated;
 using zel::DestinationSources;
 using zel::DialogBuilder;
 using zel::DialogControls;
-using zel::OfferKeyList;
+using zel::ListReading;
+using zel::MessageBox;
+using zel::PortSettingsPresenter;
 using zel::PortSettingsTemplate;
 using zel::SortedComboBox;
+using zel::StatusNote;
+using zel::Translated;
+using zel::Wording;
 
 namespace {
 
@@ -61,58 +62,59 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent, DestinationSources sources)
     , controls(DialogBuilder::Build(*this, PortSettingsTemplate()))
     , notListed(new QLabel(this))
     , statusNote(new StatusNote(this))
+    , presenter(*this)
     , sources(std::move(sources))
+    , ownSize(size())
     , portReading(new ListReading(
-          this->sources.ports, [this](const DestinationList& found, bool first) { OnPortsListed(found, first); },
+          this->sources.ports,
+          [this](const DestinationList& found, bool) {
+              presenter.OnListRead(PortSettingsPresenter::List::Ports, found, portReading->LastTook());
+          },
           this))
     , printerReading(new ListReading(
           this->sources.printers,
-          [this](const DestinationList& found, bool first) { OnPrintersListed(found, first); }, this))
+          [this](const DestinationList& found, bool) {
+              presenter.OnListRead(PortSettingsPresenter::List::Printers, found, printerReading->LastTook());
+          },
+          this))
     , queuePoll(new QTimer(this))
 {
     NameControlsForScreenReaders();
-    AddKeyList();
+    OfferKeyList();
     notListed->setObjectName("notListed");
+    DialogControls::Tag(*notListed, IDC_NOT_LISTED);
     notListed->setWordWrap(true);
     notListed->hide();
     statusNote->setGeometry(DialogBuilder::ToPixels(font(), kStatusNoteArea));
-
-    // toggled, not clicked: a screen reader's Toggle action clicks nothing.
-    // Checking one button unchecks the other; only the checked one acts.
-    connect(controls.directPort, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            OnDirectPortClicked();
-    });
-    connect(controls.printerDriver, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            OnPrinterDriverClicked();
-    });
-    controls.directPort->installEventFilter(this);
-    controls.printerDriver->installEventFilter(this);
-    connect(controls.ok, &QPushButton::clicked, this, &CPortSettingDlg::OnOkClicked);
-    connect(controls.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectButtons();
 
     // Nothing takes the focus here, so it goes to the first tab stop, OK.
-    OnInitDialog();
-}
-
-// The lists come when they are read; until then the dialog is in Neither
-// mode, OK says that they are still being read, and Cancel works.
-void CPortSettingDlg::OnInitDialog()
-{
-    SayReading();
+    presenter.OnOpened();
     portReading->Read();
     FollowPrinterList();
     WatchPorts();
 }
 
+void CPortSettingDlg::ConnectButtons()
+{
+    // toggled, not clicked: a screen reader's Toggle action clicks nothing.
+    // Checking one button unchecks the other; only the checked one counts.
+    for (QRadioButton* radio : {controls.directPort, controls.printerDriver}) {
+        connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
+            if (checked)
+                presenter.OnRadioChecked(DialogControls::IdOf(radio), false);
+        });
+        radio->installEventFilter(this);
+    }
+    connect(controls.ok, &QPushButton::clicked, this,
+            [this] { presenter.OnOkClicked(ChosenIn(*controls.portList), ChosenIn(*controls.printerList)); });
+    connect(controls.cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 void CPortSettingDlg::FollowPrinterList()
 {
     printerReading->Read();
-    // No server tells a client of its queues unasked: a light question
-    // every few seconds, only while the dialog is open.
     connect(queuePoll, &QTimer::timeout, printerReading, &ListReading::Read);
-    queuePoll->start(PortSettingsBehaviour::kQueuePollShortest);
 }
 
 void CPortSettingDlg::WatchPorts()
@@ -130,152 +132,119 @@ void CPortSettingDlg::WatchPorts()
 
 bool CPortSettingDlg::ListsRead() const
 {
-    return portReading->Done() && printerReading->Done();
+    return presenter.ListsRead();
 }
 
-void CPortSettingDlg::SayReading()
+std::optional<std::string> CPortSettingDlg::ChosenIn(const SortedComboBox& list) const
 {
-    controls.portList->setAccessibleDescription(Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Ports)));
-    controls.printerList->setAccessibleDescription(
-        Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Printers)));
-    statusNote->Say(Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Printers)));
+    if (list.currentIndex() < 0)
+        return std::nullopt;
+    return list.currentText().toStdString();
 }
 
-void CPortSettingDlg::OnPortsListed(const DestinationList& ports, bool first)
+void CPortSettingDlg::OfferKeyList()
 {
-    if (!first) {
-        Refill(*controls.portList, ports);
-        return;
-    }
-    Fill(*controls.portList, ports, *printerReading);
-    ShowMode(behaviour.OnInitDialog(!ports.names.empty()));
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { presenter.OnHelp(); });
 }
 
-void CPortSettingDlg::OnPrintersListed(const DestinationList& printers, bool first)
-{
-    queuePoll->setInterval(PortSettingsBehaviour::QueuePollInterval(printerReading->LastTook()));
-    if (first)
-        Fill(*controls.printerList, printers, *portReading);
-    else
-        Refill(*controls.printerList, printers);
-}
-
-// What a listing found is offered even when another part of it failed:
-// one unreadable device folder must not hide the ports that were found.
-void CPortSettingDlg::Fill(SortedComboBox& list, const DestinationList& found, const ListReading& other)
-{
-    list.setAccessibleDescription(QString());
-    list.SetItems(found.names);
-    SayWhyNotListed(list, found);
-    if (other.Done())
-        statusNote->hide();
-}
-
-void CPortSettingDlg::Refill(SortedComboBox& list, const DestinationList& found)
-{
-    if (!found.ok())
-        return;
-    const std::optional<zel::Wording> changes = PortSettingsBehaviour::SayChanges(list.Items(), found.names);
-    if (!changes)
-        return;
-    list.SetItems(found.names);
-    statusNote->Say(Translated(*changes));
-}
-
-void CPortSettingDlg::SayWhyNotListed(SortedComboBox& list, const DestinationList& found)
-{
-    const std::optional<zel::Wording> why = PortSettingsBehaviour::WhyNotListed(found);
-    if (!why)
-        return;
-    const QString sentence = Translated(*why);
-    list.setAccessibleDescription(sentence);
-    // The port list's sentence first, as the lists stand.
-    QStringList lines{notListed->text(), sentence};
-    if (&list == controls.portList)
-        std::swap(lines[0], lines[1]);
-    lines.removeAll(QString());
-    notListed->setText(lines.join('\n'));
-    const QRect buttons = controls.ok->geometry().united(controls.cancel->geometry());
-    const int left = controls.directPort->x();
-    const int gap = buttons.height() / 2;
-    const int width = buttons.right() - left;
-    notListed->setGeometry(left, buttons.bottom() + gap, width, notListed->heightForWidth(width));
-    setFixedSize(this->width(), notListed->geometry().bottom() + gap);
-    notListed->show();
-}
-
-void CPortSettingDlg::OnDirectPortClicked()
-{
-    ShowMode(behaviour.OnDirectPortClicked());
-}
-
-void CPortSettingDlg::OnPrinterDriverClicked()
-{
-    ShowMode(behaviour.OnPrinterDriverClicked());
-}
-
-void CPortSettingDlg::OnOkClicked()
-{
-    const auto outcome = behaviour.OnOkClicked(ChoiceIn(*controls.portList, *portReading),
-                                               ChoiceIn(*controls.printerList, *printerReading));
-    directToPort = outcome.directToPort;
-    if (outcome.name) {
-        name = QString::fromStdString(*outcome.name);
-        accept();
-        return;
-    }
-    // The dialog stays open; the box says why, then the list takes the focus.
-    MessageBox::Show(*outcome.message);
-    if (QWidget* list = DialogControls::Lookup(*this, *outcome.focus))
-        list->setFocus(Qt::OtherFocusReason);
-}
-
-// A button is only ever checked here: checking one unchecks the other,
-// and in Neither mode none was checked yet.
-void CPortSettingDlg::ShowMode(const PortSettingsBehaviour::ModeView& view)
-{
-    if (view.directPortChecked)
-        controls.directPort->setChecked(true);
-    if (view.printerDriverChecked)
-        controls.printerDriver->setChecked(true);
-    controls.portList->setEnabled(view.portListEnabled);
-    controls.printerList->setEnabled(view.printerListEnabled);
-}
-
-PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const SortedComboBox& list, const ListReading& reading)
-{
-    PortSettingsBehaviour::ListChoice choice;
-    if (list.currentIndex() >= 0)
-        choice.chosen = list.currentText().toStdString();
-    choice.empty = list.count() == 0;
-    choice.reading = !reading.Done();
-    return choice;
-}
-
-void CPortSettingDlg::AddKeyList()
-{
-    OfferKeyList(*this, zel::PortSettingsKeys());
-}
-
-// Each radio button captions the list beside it. The description is heard
-// with the title: the radio buttons are no tab stops.
+// Each radio button captions the list beside it.
 void CPortSettingDlg::NameControlsForScreenReaders()
 {
-    setAccessibleDescription(tr("Alt+D: the list of ports. Alt+P: the list of printers. F1 lists all keys."));
     controls.directPort->setAccessibleName(NameOfList(*controls.directPort));
     controls.printerDriver->setAccessibleName(NameOfList(*controls.printerDriver));
     controls.portList->SetCaption(controls.directPort);
     controls.printerList->SetCaption(controls.printerDriver);
 }
 
-// A radio button's mnemonic acts as a click at once and then hands the
-// focus to its list, where the user goes on choosing.
+// A radio button's mnemonic goes to the behaviour at once, not as Qt's
+// click a moment later.
 bool CPortSettingDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Shortcut)
         return false;
-    const bool direct = watched == controls.directPort;
-    (direct ? controls.directPort : controls.printerDriver)->click();
-    (direct ? controls.portList : controls.printerList)->setFocus(Qt::ShortcutFocusReason);
+    presenter.OnRadioChecked(DialogControls::IdOf(static_cast<QWidget*>(watched)), true);
     return true;
+}
+
+void CPortSettingDlg::ShowMessage(const zel::Message& message)
+{
+    MessageBox::Show(message);
+}
+
+void CPortSettingDlg::Focus(int id)
+{
+    if (QWidget* control = DialogControls::Lookup(*this, id))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+// Not reported back as the user's check: the behaviour made it.
+void CPortSettingDlg::Check(int id)
+{
+    auto* radio = static_cast<QRadioButton*>(DialogControls::Lookup(*this, id));
+    const QSignalBlocker quiet(radio);
+    radio->setChecked(true);
+}
+
+void CPortSettingDlg::Enable(int id, bool enabled)
+{
+    DialogControls::Lookup(*this, id)->setEnabled(enabled);
+}
+
+void CPortSettingDlg::Fill(int id, const std::vector<std::string>& names)
+{
+    static_cast<SortedComboBox*>(DialogControls::Lookup(*this, id))->SetItems(names);
+}
+
+void CPortSettingDlg::Describe(int id, const Wording& description)
+{
+    DialogControls::Lookup(*this, id)->setAccessibleDescription(Translated(description));
+}
+
+void CPortSettingDlg::DescribeWindow(const Wording& description)
+{
+    setAccessibleDescription(Translated(description));
+}
+
+void CPortSettingDlg::SayStatus(const Wording& text)
+{
+    const QString said = Translated(text);
+    if (said.isEmpty())
+        statusNote->hide();
+    else
+        statusNote->Say(said);
+}
+
+// Under the buttons, as wide as the row of controls above it.
+void CPortSettingDlg::ShowNotListed(const Wording& text)
+{
+    notListed->setText(Translated(text));
+    if (notListed->text().isEmpty()) {
+        notListed->hide();
+        setFixedSize(ownSize);
+        return;
+    }
+    const QRect buttons = controls.ok->geometry().united(controls.cancel->geometry());
+    const int left = controls.directPort->x();
+    const int gap = buttons.height() / 2;
+    const int width = buttons.right() - left;
+    notListed->setGeometry(left, buttons.bottom() + gap, width, notListed->heightForWidth(width));
+    setFixedSize(ownSize.width(), notListed->geometry().bottom() + gap);
+    notListed->show();
+}
+
+void CPortSettingDlg::PollQueuesEvery(std::chrono::milliseconds interval)
+{
+    queuePoll->start(interval);
+}
+
+void CPortSettingDlg::SetDirectToPort(int directToPort)
+{
+    this->directToPort = directToPort;
+}
+
+void CPortSettingDlg::Accept(const std::string& name)
+{
+    this->name = QString::fromStdString(name);
+    accept();
 }

@@ -3,16 +3,23 @@
 // it with exec() and, on Accepted, reads name and directToPort. It opens at
 // once and reads its lists meanwhile; while it is open, ports that come or
 // go and queues the server gains or loses come and go in the lists too.
+// It hosts the dialog's behaviour: Qt's events become its calls, and it
+// renders what the behaviour says (PortSettingsHost).
 #pragma once
 
 #include "ui/qt/DestinationSources.h"
 
-#include "behaviour/PortSettingsBehaviour.h"
+#include "behaviour/PortSettingsHost.h"
+#include "behaviour/PortSettingsPresenter.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zel {
 class DialogControls;
@@ -26,7 +33,7 @@ class QTimer;
 class QPushButton;
 class QRadioButton;
 
-class CPortSettingDlg : public QDialog {
+class CPortSettingDlg : public QDialog, private zel::PortSettingsHost {
     Q_OBJECT
 
 public:
@@ -52,10 +59,9 @@ public:
     const Controls controls;
     // Why a list could not be read; hidden while both were.
     QLabel* const notListed;
-    // Which list goes with which button, and what OK takes.
-    zel::PortSettingsBehaviour behaviour;
     // Says that the lists are being read, and how they changed.
     zel::StatusNote* const statusNote;
+    zel::PortSettingsPresenter presenter;
 
     // Whether both lists have come at least once.
     bool ListsRead() const;
@@ -64,31 +70,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnInitDialog();
     void FollowPrinterList();
     void WatchPorts();
-    void OnPortsListed(const zel::DestinationList& ports, bool first);
-    void OnPrintersListed(const zel::DestinationList& printers, bool first);
-    // A list as it first came; the note goes once the other has come too.
-    void Fill(zel::SortedComboBox& list, const zel::DestinationList& found, const zel::ListReading& other);
-    // A list read again: the changes are said once; a failed reading
-    // changes nothing.
-    void Refill(zel::SortedComboBox& list, const zel::DestinationList& found);
-    void SayReading();
-    void OnDirectPortClicked();
-    void OnPrinterDriverClicked();
-    void OnOkClicked();
-    void ShowMode(const zel::PortSettingsBehaviour::ModeView& view);
-    static zel::PortSettingsBehaviour::ListChoice ChoiceIn(const zel::SortedComboBox& list,
-                                                           const zel::ListReading& reading);
-
+    void ConnectButtons();
     void NameControlsForScreenReaders();
-    void AddKeyList();
-    // Says why a list could not be read: with the list, for a screen
-    // reader, and under the buttons, where the dialog grows to hold it.
-    void SayWhyNotListed(zel::SortedComboBox& list, const zel::DestinationList& found);
+    void OfferKeyList();
+    std::optional<std::string> ChosenIn(const zel::SortedComboBox& list) const;
+
+    void ShowMessage(const zel::Message& message) override;
+    void Focus(int id) override;
+    void Check(int id) override;
+    void Enable(int id, bool enabled) override;
+    void Fill(int id, const std::vector<std::string>& names) override;
+    void Describe(int id, const zel::Wording& description) override;
+    void DescribeWindow(const zel::Wording& description) override;
+    void SayStatus(const zel::Wording& text) override;
+    void ShowNotListed(const zel::Wording& text) override;
+    void PollQueuesEvery(std::chrono::milliseconds interval) override;
+    void SetDirectToPort(int directToPort) override;
+    void Accept(const std::string& name) override;
 
     zel::DestinationSources sources;
+    // The template's size, which the note under the buttons adds to.
+    const QSize ownSize;
     zel::ListReading* const portReading;
     zel::ListReading* const printerReading;
     QTimer* const queuePoll;

@@ -8,7 +8,6 @@
 #include "ui/win32/TranslatedText.h"
 #include "ui/win32/UserMessage.h"
 
-#include "behaviour/KeyLists.h"
 #include "behaviour/SpokenName.h"
 #include "output/DestinationLists.h"
 #include "unicode/WideText.h"
@@ -23,8 +22,9 @@ namespace zel::win32 {
 
 namespace {
 
-constexpr UINT kPortsRead = WM_APP + 1;
-constexpr UINT kPrintersRead = WM_APP + 2;
+// After kDpiScaled (WM_APP + 1), which the dialog procedure acts on too.
+constexpr UINT kPortsRead = WM_APP + 2;
+constexpr UINT kPrintersRead = WM_APP + 3;
 constexpr UINT_PTR kQueuePoll = 1;
 // Left of the buttons, in dialog units: free in the template.
 constexpr RECT kNoteArea{20, 74, 224, 84};
@@ -76,6 +76,11 @@ std::wstring SpokenName(HWND radio)
 
 } // namespace
 
+CPortSettingDlg::CPortSettingDlg()
+    : presenter(*this)
+{
+}
+
 INT_PTR CPortSettingDlg::DoModal(HWND owner)
 {
     const InMemoryTemplate dialog(PortSettingsTemplate(), DialogRole::Modal);
@@ -91,116 +96,150 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
         OnInitDialog();
         return TRUE;
     case kPortsRead:
-        OnListRead(ports);
+        if (portReading)
+            OnListRead(PortSettingsPresenter::List::Ports, *portReading);
         return TRUE;
     case kPrintersRead:
-        OnListRead(printers);
+        if (printerReading)
+            OnListRead(PortSettingsPresenter::List::Printers, *printerReading);
         return TRUE;
     case WM_TIMER:
         if (wParam == kQueuePoll)
-            printers.reading->Read();
+            printerReading->Read();
         return TRUE;
     // Sent to every top-level window when a device (a port among them)
     // comes or goes.
     case WM_DEVICECHANGE:
         if (wParam == DBT_DEVICEARRIVAL || wParam == DBT_DEVICEREMOVECOMPLETE || wParam == DBT_DEVNODES_CHANGED)
-            ports.reading->Read();
+            portReading->Read();
         return TRUE;
     case WM_DESTROY:
         KillTimer(hwnd, kQueuePoll);
-        ports.reading.reset();
-        printers.reading.reset();
+        portReading.reset();
+        printerReading.reset();
         return FALSE;
-    default:
-        break;
-    }
     // F1, from whichever control has the focus.
-    if (message == WM_HELP) {
-        UserMessage::Show(hwnd, PortSettingsKeys());
+    case WM_HELP:
+        presenter.OnHelp();
         return TRUE;
-    }
     // Push buttons also say when they get the focus (BS_NOTIFY).
-    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
+    case WM_COMMAND:
+        if (HIWORD(wParam) != BN_CLICKED)
+            return FALSE;
+        OnCommand(LOWORD(wParam));
+        return TRUE;
+    default:
         return FALSE;
-    switch (LOWORD(wParam)) {
+    }
+}
+
+void CPortSettingDlg::OnCommand(int id)
+{
+    switch (id) {
     case IDOK:
-        OnOkClicked();
+        presenter.OnOkClicked(ChosenIn(IDC_PORT_LIST), ChosenIn(IDC_PRINTER_LIST));
         break;
     case IDCANCEL:
         EndDialog(hwnd, IDCANCEL);
         break;
+    // A mnemonic reaches a radio button as a click with Alt held.
     case IDC_DIRECT_PORT:
     case IDC_PRINTER_DRIVER:
-        OnRadioClicked(LOWORD(wParam));
+        presenter.OnRadioChecked(id, GetKeyState(VK_MENU) < 0);
         break;
     default:
         break;
     }
-    return TRUE;
 }
 
-// The lists come when they are read; until then the dialog is in Neither
-// mode, OK says that they are still being read, and Cancel works.
 void CPortSettingDlg::OnInitDialog()
 {
+    RememberOwnSize();
     NameListsForScreenReaders();
     GiveHomeAndEndKeys(GetDlgItem(hwnd, IDC_PORT_LIST));
     GiveHomeAndEndKeys(GetDlgItem(hwnd, IDC_PRINTER_LIST));
-    CreateNote();
-    Say(Translated(PortSettingsBehaviour::Reading(PortSettingsBehaviour::List::Printers)));
-    StartReading(printers, EnumeratePrinters);
-    StartReading(ports, EnumeratePorts);
-    // No spooler tells a program of its queues unasked: a light question
-    // every few seconds, only while the dialog is open.
-    PollQueuesEvery(PortSettingsBehaviour::kQueuePollShortest);
+    CreateNotes();
+    presenter.OnOpened();
+    printerReading = std::make_unique<ListReading>(hwnd, kPrintersRead, EnumeratePrinters);
+    portReading = std::make_unique<ListReading>(hwnd, kPortsRead, EnumeratePorts);
+    printerReading->Read();
+    portReading->Read();
 }
 
-void CPortSettingDlg::StartReading(ShownList& list, ListReading::Source source)
+void CPortSettingDlg::RememberOwnSize()
 {
-    const HWND control = GetDlgItem(hwnd, list.id);
-    SetAccessibleName(control, SpokenName(GetDlgItem(hwnd, list.radioId)) + L": " +
-                                   Translated(PortSettingsBehaviour::Reading(list.kind)));
-    list.reading =
-        std::make_unique<ListReading>(hwnd, list.kind == PortSettingsBehaviour::List::Ports ? kPortsRead : kPrintersRead, source);
-    list.reading->Read();
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    ownSize = {frame.right - frame.left, frame.bottom - frame.top};
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ownClientHeight = client.bottom;
 }
 
-// The first list as it came, what was found even when the listing failed;
-// later ones only when they were read in full, their changes said once.
-void CPortSettingDlg::OnListRead(ShownList& list)
+void CPortSettingDlg::OnListRead(PortSettingsPresenter::List list, ListReading& reading)
 {
-    if (!list.reading)
-        return;
-    const bool first = !list.reading->Done();
-    const std::optional<DestinationList> found = list.reading->Take();
-    if (!found)
-        return;
-    if (list.kind == PortSettingsBehaviour::List::Printers)
-        PollQueuesEvery(PortSettingsBehaviour::QueuePollInterval(list.reading->LastTook()));
-    if (first) {
-        Fill(list, found->names);
-        SendMessageW(GetDlgItem(hwnd, list.id), CB_SETTOPINDEX, 0, 0);
-        SetAccessibleName(GetDlgItem(hwnd, list.id), SpokenName(GetDlgItem(hwnd, list.radioId)));
-        SayWhyNotListed(list, *found);
-        if (list.kind == PortSettingsBehaviour::List::Ports)
-            ShowMode(behaviour.OnInitDialog(!found->names.empty()));
-        if (Other(list).reading->Done())
-            ShowWindow(note, SW_HIDE);
-        return;
-    }
-    if (!found->ok())
-        return;
-    if (const std::optional<Wording> changes = PortSettingsBehaviour::SayChanges(list.names, found->names)) {
-        Fill(list, found->names);
-        Say(Translated(*changes));
-    }
+    if (const std::optional<DestinationList> found = reading.Take())
+        presenter.OnListRead(list, *found, reading.LastTook());
 }
 
-// Filled in one pass, without drawing in between; the chosen item stays
-// chosen while it is listed.
-void CPortSettingDlg::Fill(ShownList& list, const std::vector<std::string>& names)
+void CPortSettingDlg::CreateNotes()
 {
-    const HWND control = GetDlgItem(hwnd, list.id);
+    RECT area = kNoteArea;
+    MapDialogRect(hwnd, &area);
+    note = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, area.left,
+                           area.top, area.right - area.left, area.bottom - area.top, hwnd, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+    notListed = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_NOT_LISTED)),
+                                GetModuleHandleW(nullptr), nullptr);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    SendMessageW(note, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(notListed, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+// Each list is named after the radio button that captions it.
+void CPortSettingDlg::NameListsForScreenReaders()
+{
+    SetAccessibleName(GetDlgItem(hwnd, IDC_PORT_LIST), SpokenName(GetDlgItem(hwnd, IDC_DIRECT_PORT)));
+    SetAccessibleName(GetDlgItem(hwnd, IDC_PRINTER_LIST), SpokenName(GetDlgItem(hwnd, IDC_PRINTER_DRIVER)));
+}
+
+std::optional<std::string> CPortSettingDlg::ChosenIn(int id) const
+{
+    const HWND list = GetDlgItem(hwnd, id);
+    const LRESULT chosen = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    if (chosen == CB_ERR)
+        return std::nullopt;
+    return Narrow(ItemText(list, static_cast<WPARAM>(chosen)));
+}
+
+void CPortSettingDlg::ShowMessage(const Message& message)
+{
+    UserMessage::Show(hwnd, message);
+}
+
+// Posted: the dialog manager gives a radio button whose mnemonic was
+// pressed the focus after its click.
+void CPortSettingDlg::Focus(int id)
+{
+    PostMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, id)), TRUE);
+}
+
+void CPortSettingDlg::Check(int id)
+{
+    CheckRadioButton(hwnd, IDC_DIRECT_PORT, IDC_PRINTER_DRIVER, id);
+}
+
+void CPortSettingDlg::Enable(int id, bool enabled)
+{
+    EnableWindow(GetDlgItem(hwnd, id), enabled);
+}
+
+// Filled in one pass, without drawing in between, its first item at the
+// top; the chosen item stays chosen while it is listed.
+void CPortSettingDlg::Fill(int id, const std::vector<std::string>& names)
+{
+    const HWND control = GetDlgItem(hwnd, id);
     const LRESULT chosenIndex = SendMessageW(control, CB_GETCURSEL, 0, 0);
     const std::wstring chosen = chosenIndex == CB_ERR ? L"" : ItemText(control, static_cast<WPARAM>(chosenIndex));
     const std::vector<std::wstring> sorted = SortedAsTheListSorts(names);
@@ -211,109 +250,85 @@ void CPortSettingDlg::Fill(ShownList& list, const std::vector<std::string>& name
     SendMessageW(control, CB_INITSTORAGE, sorted.size(), static_cast<LPARAM>(characters * sizeof(wchar_t)));
     for (const std::wstring& name : sorted)
         SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageW(control, CB_SETTOPINDEX, 0, 0);
     const LRESULT keep = chosenIndex == CB_ERR ? CB_ERR : IndexOf(control, chosen);
     SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(keep), 0);
     SendMessageW(control, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(control, nullptr, TRUE);
-    list.names = names;
 }
 
-// Set again, the timer keeps its id and takes the new interval.
-void CPortSettingDlg::PollQueuesEvery(std::chrono::milliseconds interval)
+void CPortSettingDlg::Describe(int id, const Wording& description)
 {
-    SetTimer(hwnd, kQueuePoll, static_cast<UINT>(interval.count()), nullptr);
+    SetAccessibleDescription(GetDlgItem(hwnd, id), Translated(description));
+}
+
+void CPortSettingDlg::DescribeWindow(const Wording& description)
+{
+    SetAccessibleDescription(hwnd, Translated(description));
 }
 
 // A live region, so that a screen reader says it without the focus moving.
-void CPortSettingDlg::Say(const std::wstring& text)
+void CPortSettingDlg::SayStatus(const Wording& text)
 {
-    SetWindowTextW(note, text.c_str());
-    ShowWindow(note, SW_SHOWNA);
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, note, OBJID_CLIENT, CHILDID_SELF);
+    const std::wstring said = Translated(text);
+    SetWindowTextW(note, said.c_str());
+    ShowWindow(note, said.empty() ? SW_HIDE : SW_SHOWNA);
+    if (!said.empty())
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, note, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void CPortSettingDlg::CreateNote()
+// The dialog grows by the note and is placed again, so that the grown
+// part stays on the work area too.
+void CPortSettingDlg::ShowNotListed(const Wording& text)
 {
-    RECT area = kNoteArea;
-    MapDialogRect(hwnd, &area);
-    note = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, area.left,
-                           area.top, area.right - area.left, area.bottom - area.top, hwnd, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-    SendMessageW(note, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const std::wstring said = Translated(text);
+    SetWindowTextW(notListed, said.c_str());
+    const LONG growth = said.empty() ? 0 : PlaceNotListed(said);
+    ShowWindow(notListed, said.empty() ? SW_HIDE : SW_SHOWNA);
+    SetWindowPos(hwnd, nullptr, 0, 0, ownSize.cx, ownSize.cy + growth, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOver(hwnd, GetWindow(hwnd, GW_OWNER));
 }
 
-CPortSettingDlg::ShownList& CPortSettingDlg::Other(const ShownList& list)
+// Under the buttons, as wide as the row of controls above it, as many
+// lines high as the text takes there.
+LONG CPortSettingDlg::PlaceNotListed(const std::wstring& text)
 {
-    return &list == &ports ? printers : ports;
+    const auto inDialog = [this](int id) {
+        RECT rect{};
+        GetWindowRect(GetDlgItem(hwnd, id), &rect);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    const RECT ok = inDialog(IDOK);
+    const RECT cancel = inDialog(IDCANCEL);
+    const LONG left = inDialog(IDC_DIRECT_PORT).left;
+    const LONG gap = (ok.bottom - ok.top) / 2;
+    RECT needed{0, 0, cancel.right - left, 0};
+    const HDC dc = GetDC(notListed);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(notListed, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, font);
+    ReleaseDC(notListed, dc);
+    const LONG top = ok.bottom + gap;
+    SetWindowPos(notListed, nullptr, left, top, cancel.right - left, needed.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    return top + needed.bottom + gap - ownClientHeight;
 }
 
-// A radio button's mnemonic (Alt held) acts as a click and then hands the
-// focus to its list, where the user goes on choosing.
-void CPortSettingDlg::OnRadioClicked(int id)
+void CPortSettingDlg::PollQueuesEvery(std::chrono::milliseconds interval)
 {
-    const bool direct = id == IDC_DIRECT_PORT;
-    ShowMode(direct ? behaviour.OnDirectPortClicked() : behaviour.OnPrinterDriverClicked());
-    if (GetKeyState(VK_MENU) < 0)
-        PostMessageW(hwnd, WM_NEXTDLGCTL,
-                     reinterpret_cast<WPARAM>(GetDlgItem(hwnd, direct ? IDC_PORT_LIST : IDC_PRINTER_LIST)), TRUE);
+    // Set again, the timer keeps its id and takes the new interval.
+    SetTimer(hwnd, kQueuePoll, static_cast<UINT>(interval.count()), nullptr);
 }
 
-// Nothing taken: the dialog stays open, the box says why, then the list
-// takes the focus.
-void CPortSettingDlg::OnOkClicked()
+void CPortSettingDlg::SetDirectToPort(int directToPort)
 {
-    const auto outcome = behaviour.OnOkClicked(ChoiceIn(ports), ChoiceIn(printers));
-    directToPort = outcome.directToPort;
-    if (outcome.name) {
-        name = *outcome.name;
-        EndDialog(hwnd, IDOK);
-        return;
-    }
-    UserMessage::Show(hwnd, *outcome.message);
-    if (outcome.focus)
-        SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, *outcome.focus)), TRUE);
+    this->directToPort = directToPort;
 }
 
-// A button is only ever checked here: checking one unchecks the other.
-void CPortSettingDlg::ShowMode(const PortSettingsBehaviour::ModeView& view)
+void CPortSettingDlg::Accept(const std::string& name)
 {
-    if (view.directPortChecked)
-        CheckRadioButton(hwnd, IDC_DIRECT_PORT, IDC_PRINTER_DRIVER, IDC_DIRECT_PORT);
-    if (view.printerDriverChecked)
-        CheckRadioButton(hwnd, IDC_DIRECT_PORT, IDC_PRINTER_DRIVER, IDC_PRINTER_DRIVER);
-    EnableWindow(GetDlgItem(hwnd, IDC_PORT_LIST), view.portListEnabled);
-    EnableWindow(GetDlgItem(hwnd, IDC_PRINTER_LIST), view.printerListEnabled);
-}
-
-PortSettingsBehaviour::ListChoice CPortSettingDlg::ChoiceIn(const ShownList& shown) const
-{
-    const HWND list = GetDlgItem(hwnd, shown.id);
-    PortSettingsBehaviour::ListChoice choice;
-    const LRESULT chosen = SendMessageW(list, CB_GETCURSEL, 0, 0);
-    if (chosen != CB_ERR)
-        choice.chosen = Narrow(ItemText(list, static_cast<WPARAM>(chosen)));
-    choice.empty = SendMessageW(list, CB_GETCOUNT, 0, 0) <= 0;
-    choice.reading = !shown.reading->Done();
-    return choice;
-}
-
-// Said with the list it concerns: a screen reader reads it as the list's
-// name, after the radio button's words.
-void CPortSettingDlg::SayWhyNotListed(const ShownList& list, const DestinationList& found)
-{
-    const std::optional<Wording> why = PortSettingsBehaviour::WhyNotListed(found);
-    if (!why)
-        return;
-    SetAccessibleName(GetDlgItem(hwnd, list.id),
-                      SpokenName(GetDlgItem(hwnd, list.radioId)) + L": " + Translated(*why));
-}
-
-// Each list is named after the radio button that captions it.
-void CPortSettingDlg::NameListsForScreenReaders()
-{
-    SetAccessibleName(GetDlgItem(hwnd, IDC_PORT_LIST), SpokenName(GetDlgItem(hwnd, IDC_DIRECT_PORT)));
-    SetAccessibleName(GetDlgItem(hwnd, IDC_PRINTER_LIST), SpokenName(GetDlgItem(hwnd, IDC_PRINTER_DRIVER)));
+    this->name = name;
+    EndDialog(hwnd, IDOK);
 }
 
 } // namespace zel::win32

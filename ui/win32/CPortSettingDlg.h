@@ -3,24 +3,29 @@
 // once and reads its lists on threads of their own; while it is open,
 // ports that come or go (WM_DEVICECHANGE) and queues the spooler gains or
 // loses (asked again every few seconds) come and go in the lists too.
+// It hosts the dialog's behaviour: Win32 messages become its calls, and it
+// renders what the behaviour says (PortSettingsHost).
 #pragma once
 
 #include "ui/win32/ListReading.h"
 
-#include "behaviour/PortSettingsBehaviour.h"
-#include "res/ResourceIds.h"
+#include "behaviour/PortSettingsHost.h"
+#include "behaviour/PortSettingsPresenter.h"
 
 #include <windows.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zel::win32 {
 
-class CPortSettingDlg {
+class CPortSettingDlg : private PortSettingsHost {
 public:
+    CPortSettingDlg();
+
     // IDOK or IDCANCEL.
     INT_PTR DoModal(HWND owner);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -30,37 +35,42 @@ public:
     std::string name;
     // Whether "Output directly to port :" was checked at OK: 1 or 0.
     int directToPort = 0;
-    PortSettingsBehaviour behaviour;
+    PortSettingsPresenter presenter;
 
 private:
-    // The list a reading fills, what it shows, and the button that captions it.
-    struct ShownList {
-        int id;
-        int radioId;
-        PortSettingsBehaviour::List kind;
-        std::unique_ptr<ListReading> reading;
-        std::vector<std::string> names;
-    };
-
     void OnInitDialog();
-    void StartReading(ShownList& list, ListReading::Source source);
-    void OnListRead(ShownList& list);
-    void Fill(ShownList& list, const std::vector<std::string>& names);
-    void PollQueuesEvery(std::chrono::milliseconds interval);
-    void CreateNote();
-    void Say(const std::wstring& text);
-    void OnRadioClicked(int id);
-    void OnOkClicked();
-    void ShowMode(const PortSettingsBehaviour::ModeView& view);
-    PortSettingsBehaviour::ListChoice ChoiceIn(const ShownList& list) const;
-    void SayWhyNotListed(const ShownList& list, const DestinationList& found);
+    void RememberOwnSize();
+    void OnCommand(int id);
+    void OnListRead(PortSettingsPresenter::List list, ListReading& reading);
+    void CreateNotes();
     void NameListsForScreenReaders();
-    ShownList& Other(const ShownList& list);
+    std::optional<std::string> ChosenIn(int id) const;
+    // Places the note under the buttons for text; returns how much taller
+    // the dialog's client area must be than its own to hold it.
+    LONG PlaceNotListed(const std::wstring& text);
 
-    ShownList ports{IDC_PORT_LIST, IDC_DIRECT_PORT, PortSettingsBehaviour::List::Ports, nullptr, {}};
-    ShownList printers{IDC_PRINTER_LIST, IDC_PRINTER_DRIVER, PortSettingsBehaviour::List::Printers, nullptr, {}};
+    void ShowMessage(const Message& message) override;
+    void Focus(int id) override;
+    void Check(int id) override;
+    void Enable(int id, bool enabled) override;
+    void Fill(int id, const std::vector<std::string>& names) override;
+    void Describe(int id, const Wording& description) override;
+    void DescribeWindow(const Wording& description) override;
+    void SayStatus(const Wording& text) override;
+    void ShowNotListed(const Wording& text) override;
+    void PollQueuesEvery(std::chrono::milliseconds interval) override;
+    void SetDirectToPort(int directToPort) override;
+    void Accept(const std::string& name) override;
+
+    std::unique_ptr<ListReading> portReading;
+    std::unique_ptr<ListReading> printerReading;
     // Says that the lists are being read, and how they changed.
     HWND note = nullptr;
+    // Why a list could not be read (IDC_NOT_LISTED).
+    HWND notListed = nullptr;
+    // The dialog's own size, before the note under the buttons.
+    SIZE ownSize{};
+    LONG ownClientHeight = 0;
 };
 
 } // namespace zel::win32
