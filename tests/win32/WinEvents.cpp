@@ -1,10 +1,11 @@
-// win-events.exe CAPTION LAST: the WinEvents that the top-level window with that
+// win-events.exe CAPTION EVENT...: the WinEvents that the top-level window with that
 // caption (UTF-8) and its controls raise, as a screen reader's hook gets
 // them, one line each as they come: the event number, the control id (0
 // for the window itself and for controls without one), the object and
 // child ids and the object's MSAA name, apart by tabs, in UTF-8. A first
 // line "ready" says the hook is in place. Ends once it has written an event
-// numbered LAST, or when the window is gone; exit 1 when no such window
+// of each number EVENT, in whatever order they came, or when the window is
+// gone; exit 1 when no such window
 // exists. A test ends it so before it reads the window through MSAA
 // itself: the hook asks the window for names too, and Wine was seen to let
 // two such askers wait on each other for good. Run in the Wine session of the window
@@ -16,13 +17,15 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <set>
 #include <string>
 
 namespace {
 
 constexpr UINT kLookMs = 100;
 
-DWORD lastEvent = 0;
+// The events not heard yet of those the listener ends after.
+std::set<DWORD> awaited;
 
 std::wstring NameOf(HWND hwnd, LONG object, LONG child)
 {
@@ -45,7 +48,7 @@ void CALLBACK Heard(HWINEVENTHOOK /*hook*/, DWORD event, HWND hwnd, LONG object,
     const int id = hwnd && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(hwnd) : 0;
     std::printf("%lu\t%d\t%ld\t%ld\t%s\n", event, id, object, child, zel::Narrow(NameOf(hwnd, object, child)).c_str());
     std::fflush(stdout);
-    if (event == lastEvent)
+    if (awaited.erase(event) != 0 && awaited.empty())
         PostQuitMessage(0);
 }
 
@@ -53,9 +56,10 @@ void CALLBACK Heard(HWINEVENTHOOK /*hook*/, DWORD event, HWND hwnd, LONG object,
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 3)
+    if (argc < 3)
         return 2;
-    lastEvent = static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10));
+    for (int i = 2; i < argc; ++i)
+        awaited.insert(static_cast<DWORD>(std::wcstoul(argv[i], nullptr, 10)));
     CoInitialize(nullptr);
     const HWND window = FindWindowW(nullptr, argv[1]);
     if (!window)

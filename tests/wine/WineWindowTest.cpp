@@ -19,11 +19,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -324,12 +324,15 @@ protected:
     }
 
     // Has win-events.exe listen to the window titled title from now on,
-    // into file, until it has heard an event numbered last; returns when
-    // its hook is in place.
-    void Listen(const std::string& title, const std::string& file, int last)
+    // into file, until it has heard an event of each number in awaited;
+    // returns when its hook is in place.
+    void Listen(const std::string& title, const std::string& file, std::initializer_list<int> awaited)
     {
-        session->Start("wine " + WindowsProgram(kEvents) + " " + Quoted(title) + " " + std::to_string(last) + " >" +
-                       file + " 2>/dev/null");
+        std::string numbers;
+        for (const int event : awaited)
+            numbers += " " + std::to_string(event);
+        session->Start("wine " + WindowsProgram(kEvents) + " " + Quoted(title) + numbers + " >" + file +
+                       " 2>/dev/null");
         WaitForLine(file, "ready");
     }
 
@@ -866,8 +869,9 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         // selected now, and the status line is spoken, as a live region
         // and as an alert.
         const std::string events = std::string(ZEL_LOCALES_DIR) + "/../heard-events-" + language.locale + ".txt";
-        // Until the alert: the window is read through MSAA after it.
-        Listen(caption, events, kEventSystemAlert);
+        // Until the page change is heard whole, in whatever order Wine
+        // hands the events over: the window is read through MSAA after it.
+        Listen(caption, events, {kEventObjectSelection, kEventObjectLiveRegionChanged, kEventSystemAlert});
         IntoPageHeard(events);
         display->Keys(main, {"ctrl+Tab"});
         std::string page = Tr("%1 page");
@@ -875,8 +879,6 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
         const std::string alert = std::to_string(kEventSystemAlert) + "\t" + std::to_string(kConfirmation) + "\t" +
                                   std::to_string(kObjidClient) + "\t0\t" + page;
         WaitForLine(events, alert);
-        // Wine hands the listener the status line's events last first: the
-        // live region's may be written after the alert.
         const std::string live = std::to_string(kEventObjectLiveRegionChanged) + "\t" +
                                  std::to_string(kConfirmation) + "\t" + std::to_string(kObjidClient) + "\t0\t" + page;
         const std::string heard = WaitForLine(events, live);
