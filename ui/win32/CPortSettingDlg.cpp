@@ -95,6 +95,9 @@ INT_PTR CPortSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*
         CentreOver(hwnd, GetWindow(hwnd, GW_OWNER));
         OnInitDialog();
         return TRUE;
+    case kDpiScaled:
+        status.Place(StatusArea());
+        return TRUE;
     case kPortsRead:
         if (portReading)
             OnListRead(PortSettingsPresenter::List::Ports, *portReading);
@@ -184,17 +187,20 @@ void CPortSettingDlg::OnListRead(PortSettingsPresenter::List list, ListReading& 
 
 void CPortSettingDlg::CreateNotes()
 {
-    RECT area = kNoteArea;
-    MapDialogRect(hwnd, &area);
-    note = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, area.left,
-                           area.top, area.right - area.left, area.bottom - area.top, hwnd, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    status.Create(hwnd);
+    status.Place(StatusArea());
     notListed = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_NOT_LISTED)),
                                 GetModuleHandleW(nullptr), nullptr);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-    SendMessageW(note, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(notListed, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+RECT CPortSettingDlg::StatusArea() const
+{
+    RECT area = kNoteArea;
+    MapDialogRect(hwnd, &area);
+    return area;
 }
 
 // Each list is named after the radio button that captions it.
@@ -267,14 +273,9 @@ void CPortSettingDlg::DescribeWindow(const Wording& description)
     SetAccessibleDescription(hwnd, Translated(description));
 }
 
-// A live region, so that a screen reader says it without the focus moving.
 void CPortSettingDlg::SayStatus(const Wording& text)
 {
-    const std::wstring said = Translated(text);
-    SetWindowTextW(note, said.c_str());
-    ShowWindow(note, said.empty() ? SW_HIDE : SW_SHOWNA);
-    if (!said.empty())
-        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, note, OBJID_CLIENT, CHILDID_SELF);
+    status.Say(Translated(text));
 }
 
 // The dialog grows by the note and is placed again, so that the grown

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ui/win32/ListReading.h"
+#include "ui/win32/StatusLine.h"
 
 #include "behaviour/PortSettingsHost.h"
 #include "behaviour/PortSettingsPresenter.h"
@@ -43,6 +44,8 @@ private:
     void OnCommand(int id);
     void OnListRead(PortSettingsPresenter::List list, ListReading& reading);
     void CreateNotes();
+    // Left of the buttons, in the dialog's font: the status line.
+    RECT StatusArea() const;
     void NameListsForScreenReaders();
     std::optional<std::string> ChosenIn(int id) const;
     // Places the note under the buttons for text; returns how much taller
@@ -65,7 +68,7 @@ private:
     std::unique_ptr<ListReading> portReading;
     std::unique_ptr<ListReading> printerReading;
     // Says that the lists are being read, and how they changed.
-    HWND note = nullptr;
+    StatusLine status;
     // Why a list could not be read (IDC_NOT_LISTED).
     HWND notListed = nullptr;
     // The dialog's own size, before the note under the buttons.

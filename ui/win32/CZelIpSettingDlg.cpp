@@ -76,7 +76,7 @@ INT_PTR CZelIpSettingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kDpiScaled:
         PlacePages();
-        statusLine.Place();
+        statusLine.Place(UnderThePages());
         return TRUE;
     // F1, from any control of the window or its pages: the system turns
     // it into WM_HELP.
@@ -99,6 +99,7 @@ BOOL CZelIpSettingDlg::OnInitDialog()
     AddAboutToSystemMenu();
     CreatePages();
     statusLine.Create(hwnd);
+    statusLine.Place(UnderThePages());
     NameForScreenReaders();
     // The first tab inserted is selected, without TCN_SELCHANGE.
     OnTabSelChange();
@@ -145,6 +146,17 @@ void CZelIpSettingDlg::PlacePages()
     for (const PageEntry& page : Pages())
         SetWindowPos(PageWindow(page.page), HWND_TOP, area.left, area.top, area.right - area.left,
                      area.bottom - area.top, SWP_NOACTIVATE);
+}
+
+RECT CZelIpSettingDlg::UnderThePages() const
+{
+    RECT tab{};
+    RECT exit{};
+    GetWindowRect(GetDlgItem(hwnd, IDC_TAB), &tab);
+    GetWindowRect(GetDlgItem(hwnd, IDOK), &exit);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&tab), 2);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&exit), 2);
+    return {tab.left, tab.bottom, tab.right, exit.top};
 }
 
 void CZelIpSettingDlg::NameForScreenReaders()

@@ -39,6 +39,8 @@ private:
     void AddAboutToSystemMenu();
     void CreatePages();
     void PlacePages();
+    // Between the tab control and the row of push buttons: the status line.
+    RECT UnderThePages() const;
     void NameForScreenReaders();
     bool OnSysCommand(WPARAM id);
     void OnCommand(int id, int code);

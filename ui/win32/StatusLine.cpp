@@ -1,7 +1,5 @@
 #include "ui/win32/StatusLine.h"
 
-#include "res/ResourceIds.h"
-
 #include <oleacc.h>
 
 namespace zel::win32 {
@@ -37,22 +35,14 @@ void StatusLine::Create(HWND window)
     // region and the accessible name carry the whole sentence.
     hwnd = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, 0, 0, 0,
                            0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    Place();
     MarkAsLiveRegion(hwnd);
 }
 
-void StatusLine::Place()
+void StatusLine::Place(const RECT& frame)
 {
-    const HWND window = GetParent(hwnd);
-    RECT tab{};
-    RECT exit{};
-    GetWindowRect(GetDlgItem(window, IDC_TAB), &tab);
-    GetWindowRect(GetDlgItem(window, IDOK), &exit);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&tab), 2);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&exit), 2);
-    SetWindowPos(hwnd, nullptr, tab.left, tab.bottom, tab.right - tab.left, exit.top - tab.bottom,
+    SetWindowPos(hwnd, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0));
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 

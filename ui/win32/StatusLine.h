@@ -1,9 +1,9 @@
-// The line under the pages that says what just happened (the page that
-// Ctrl+Tab selected, that a send went out): shown with nothing to dismiss
-// and spoken without the focus moving. Where the system offers it, it is
-// a polite UI Automation live region (LiveSetting), which NVDA and
-// Narrator speak; for a screen reader that reads MSAA alone it raises an
-// alert too.
+// A line that says what just happened (the page that Ctrl+Tab selected,
+// that a send went out, that a list is being read or changed): shown with
+// nothing to dismiss and spoken without the focus moving. Where the system
+// offers it, it is a polite UI Automation live region (LiveSetting), which
+// NVDA and Narrator speak; for a screen reader that reads MSAA alone it
+// raises an alert too.
 #pragma once
 
 #include <windows.h>
@@ -14,11 +14,11 @@ namespace zel::win32 {
 
 class StatusLine {
 public:
-    // Between the tab control and the row of push buttons of window.
+    // A line of window, hidden until it says something.
     void Create(HWND window);
-    // There again, in the window's font, once the window is scaled to
-    // another DPI.
-    void Place();
+    // At frame, in the window's client coordinates and font; again once
+    // the window is scaled to another DPI.
+    void Place(const RECT& frame);
     // Shows text and has it spoken, the same text again too; an empty
     // text hides the line.
     void Say(const std::wstring& text);
