@@ -85,6 +85,22 @@ void Watch(DWORD thread, Clock::time_point start, LRESULT queues, Timings& timin
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
+// What the program's main window has done before Port settings opens from
+// it: the display driver loaded, and the thread's input method set up for
+// a window with a text field (Wine loads its input method then).
+void WarmUp()
+{
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 40, nullptr, nullptr,
+                                        nullptr, nullptr);
+    const HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, window, nullptr, nullptr,
+                                       nullptr);
+    SetFocus(field);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+    DestroyWindow(window);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,9 +112,7 @@ int main(int argc, char** argv)
     zel::LoadLibrariesFromSystem32Only();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    // The system's display driver is loaded with the first window: a
-    // program's own start, as the Qt side's QApplication is.
-    DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    WarmUp();
     Timings timings;
     const Clock::time_point start = Clock::now();
     std::thread watcher(Watch, GetCurrentThreadId(), start, std::atoll(argv[1]), std::ref(timings));
