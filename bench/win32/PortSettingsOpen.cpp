@@ -86,15 +86,19 @@ void Watch(DWORD thread, Clock::time_point start, LRESULT queues, Timings& timin
 }
 
 // What the program's main window has done before Port settings opens from
-// it: the display driver loaded, and the thread's input method set up for
-// a window with a text field (Wine loads its input method then).
+// it: the display driver loaded, the thread's input method set up for a
+// text field, a push button drawn (common controls load what they draw
+// with then).
 void WarmUp()
 {
     const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 40, nullptr, nullptr,
                                         nullptr, nullptr);
     const HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, window, nullptr, nullptr,
                                        nullptr);
+    CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 20, 100, 20, window, nullptr, nullptr,
+                    nullptr);
     SetFocus(field);
+    UpdateWindow(window);
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageW(&message);
