@@ -69,7 +69,7 @@ void SpoolerModule::Load() const
     // does not fit this system's libcups fails here, before a job is begun.
     // What libcups's own libraries call among themselves is bound when first
     // called, as in any program that links libcups: binding all of it here
-    // took a fifth of a listing's time.
+    // cost half a millisecond of a 13 ms listing.
     void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
         error = dlerror();
