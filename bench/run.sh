@@ -14,7 +14,9 @@
 # against lpstat -e, the same under Wine up to WINE_LIST_QUEUES queues
 # (300; Wine copies every queue into its registry at each start), and the
 # Port settings dialog's open time, the time until its lists are shown and
-# the longest stall of its user-interface thread, DIALOG_ROUNDS runs (5).
+# the longest stall of its user-interface thread, DIALOG_ROUNDS runs (5);
+# the same for the Win32 dialog under Wine up to WINE_DIALOG_QUEUES queues
+# (1000), WINE_ROUNDS runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" hyperfine time libxcb1-dev python3
@@ -35,7 +37,9 @@ first_map=$build/bench/first-map
 port_settings_open=$build/bench-window/port-settings-open
 windows=$(realpath -m "${WINDOWS_BUILD_DIR:-$root/build-windows}")
 [ -x "$windows/bin/zelctl.exe" ] || BUILD_WINDOWS_DIR=$windows "$root/scripts/build-windows.sh"
+cmake --build "$windows" --target port-settings-open-exe -j"$(nproc)" >/dev/null
 zelctl_exe=$windows/bin/zelctl.exe
+port_settings_open_exe=$windows/bench-window/port-settings-open.exe
 safe_wine=$root/tests/wine/safe-wine.sh
 export WINE_TEMPLATE=$windows/wine-prefix
 rounds=${ROUNDS:-10}
@@ -183,6 +187,11 @@ for queues in ${LIST_QUEUES:-10 300 10000}; do
     for ((round = 0; round < ${DIALOG_ROUNDS:-5}; round++)); do
         "$port_settings_open" >"$work/dialog.$queues.$round"
     done
+    if ((queues <= ${WINE_DIALOG_QUEUES:-1000})); then
+        for ((round = 0; round < ${WINE_ROUNDS:-3}; round++)); do
+            "$safe_wine" "$port_settings_open_exe" "$queues" >"$work/winedialog.$queues.$round"
+        done
+    fi
     "$root/tests/fixtures/cupsd-stop.sh" "$work/cups-$queues" >/dev/null 2>&1 || true
 done
 
@@ -209,16 +218,18 @@ for line in open(f"{work}/rows"):
         cells = f"{ours:.1f} MiB", f"{name} {theirs:.1f} MiB"
     print(f"| {what} | {cells[0]} | {cells[1]} | {ours / theirs:.2f}× |")
 
-# The dialog: medians of its runs at each number of queues, its open time
-# set against the one with the fewest queues.
-counts = sorted({int(path.split(".")[-2]) for path in glob.glob(f"{work}/dialog.*.*")})
-if counts:
+# The dialogs: medians of their runs at each number of queues, the open
+# time set against the one with the fewest queues (-1: never listed).
+for kind, title in (("dialog", "Port settings"), ("winedialog", "Port settings (Win32, under Wine)")):
+    counts = sorted({int(path.split(".")[-2]) for path in glob.glob(f"{work}/{kind}.*.*")})
+    if not counts:
+        continue
     print()
-    print("| Port settings, queues | open | lists shown | longest stall of the window | open against the fewest |")
+    print(f"| {title}, queues | open | lists shown | longest stall of the window | open against the fewest |")
     print("|---|---|---|---|---|")
     base = None
     for count in counts:
-        runs = [list(map(float, open(p).read().split())) for p in glob.glob(f"{work}/dialog.{count}.*")]
+        runs = [list(map(float, open(p).read().split())) for p in glob.glob(f"{work}/{kind}.{count}.*")]
         opened, listed, stall = (statistics.median(run[i] for run in runs) for i in range(3))
         base = base or opened
         print(f"| {count} | {opened:.1f} ms | {listed:.1f} ms | {stall:.1f} ms | {opened / base:.2f}× |")

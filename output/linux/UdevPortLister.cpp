@@ -1,8 +1,7 @@
 #include "output/linux/UdevPortLister.h"
 
 #include "output/linux/PortSubsystems.h"
-
-#include <libudev.h>
+#include "output/linux/UdevLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,9 +24,9 @@ namespace zel {
 namespace {
 
 struct UdevUnref {
-    void operator()(udev* context) const { udev_unref(context); }
-    void operator()(udev_enumerate* enumeration) const { udev_enumerate_unref(enumeration); }
-    void operator()(udev_device* device) const { udev_device_unref(device); }
+    const UdevLibrary* calls;
+    void operator()(udev* context) const { calls->unrefContext(context); }
+    void operator()(udev_device* device) const { calls->unrefDevice(device); }
 };
 template <typename T>
 using UdevPtr = std::unique_ptr<T, UdevUnref>;
@@ -98,20 +97,20 @@ bool IsEightTwoFiftyWithoutUart(std::string_view syspath)
 
 // The device that drives a serial line. Newer kernels put the serial core's
 // own devices (the port and its controller) between the two.
-udev_device* SerialDriverDevice(udev_device* line)
+udev_device* SerialDriverDevice(const UdevLibrary& calls, udev_device* line)
 {
-    udev_device* parent = udev_device_get_parent(line);
-    while (parent != nullptr && Text(udev_device_get_subsystem(parent)) == "serial-base")
-        parent = udev_device_get_parent(parent);
+    udev_device* parent = calls.parent(line);
+    while (parent != nullptr && Text(calls.subsystem(parent)) == "serial-base")
+        parent = calls.parent(parent);
     return parent;
 }
 
-bool IsSerialPort(udev_device* line, const char* node)
+bool IsSerialPort(const UdevLibrary& calls, udev_device* line, const char* node)
 {
-    if (udev_device_get_parent(line) == nullptr)
-        return IsSerialLineOfNoDevice(Text(udev_device_get_sysname(line)));
-    udev_device* driven = SerialDriverDevice(line);
-    return driven == nullptr || Text(udev_device_get_driver(driven)) != "serial8250" || IsUart(node);
+    if (calls.parent(line) == nullptr)
+        return IsSerialLineOfNoDevice(Text(calls.sysname(line)));
+    udev_device* driven = SerialDriverDevice(calls, line);
+    return driven == nullptr || Text(calls.driver(driven)) != "serial8250" || IsUart(node);
 }
 
 bool IsCharacterDevice(const char* node)
@@ -120,30 +119,30 @@ bool IsCharacterDevice(const char* node)
     return stat(node, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
-bool IsPort(udev_device* device, const char* node)
+bool IsPort(const UdevLibrary& calls, udev_device* device, const char* node)
 {
     if (node == nullptr || !IsCharacterDevice(node))
         return false;
-    if (Text(udev_device_get_subsystem(device)) == "tty")
-        return IsSerialPort(device, node);
-    return IsPrinterPortName(Text(udev_device_get_sysname(device)));
+    if (Text(calls.subsystem(device)) == "tty")
+        return IsSerialPort(calls, device, node);
+    return IsPrinterPortName(Text(calls.sysname(device)));
 }
 
 // The database's name where it has one, else what the device says of
 // itself (udev writes its spaces as underscores).
-std::string Name(udev_device* device, const char* fromDatabase, const char* fromDevice)
+std::string Name(const UdevLibrary& calls, udev_device* device, const char* fromDatabase, const char* fromDevice)
 {
-    if (const char* known = udev_device_get_property_value(device, fromDatabase))
+    if (const char* known = calls.propertyValue(device, fromDatabase))
         return known;
-    std::string name(Text(udev_device_get_property_value(device, fromDevice)));
+    std::string name(Text(calls.propertyValue(device, fromDevice)));
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;
 }
 
-std::string MakerAndModel(udev_device* device)
+std::string MakerAndModel(const UdevLibrary& calls, udev_device* device)
 {
-    const std::string maker = Name(device, "ID_VENDOR_FROM_DATABASE", "ID_VENDOR");
-    const std::string model = Name(device, "ID_MODEL_FROM_DATABASE", "ID_MODEL");
+    const std::string maker = Name(calls, device, "ID_VENDOR_FROM_DATABASE", "ID_VENDOR");
+    const std::string model = Name(calls, device, "ID_MODEL_FROM_DATABASE", "ID_MODEL");
     return maker.empty() || model.empty() ? maker + model : maker + " " + model;
 }
 
@@ -165,12 +164,12 @@ std::string OneLine(const std::string& text)
 
 // A serial adapter's line carries its USB device's names; a USB printer
 // port does not, its USB device does.
-std::string Description(udev_device* port)
+std::string Description(const UdevLibrary& calls, udev_device* port)
 {
-    std::string text = MakerAndModel(port);
-    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(port, "usb", "usb_device");
+    std::string text = MakerAndModel(calls, port);
+    udev_device* usb = calls.parentWithSubsystem(port, "usb", "usb_device");
     if (text.empty() && usb != nullptr)
-        text = MakerAndModel(usb);
+        text = MakerAndModel(calls, usb);
     return OneLine(text);
 }
 
@@ -242,7 +241,11 @@ int AddDevicesOfClass(const char* subsystem, std::vector<std::string>& devices)
 
 DestinationList UdevPortLister::List()
 {
-    const UdevPtr<udev> context(udev_new());
+    std::string loadError;
+    const UdevLibrary* calls = UdevLibrary::Load(loadError);
+    if (calls == nullptr)
+        return Failed("cannot use udev: " + loadError);
+    const UdevPtr<udev> context(calls->newContext(), {calls});
     if (!context)
         return Failed("cannot use udev", errno);
     std::vector<std::string> devices;
@@ -259,13 +262,13 @@ DestinationList UdevPortLister::List()
             continue;
         }
         // A device unplugged since the folder was read is no port any more.
-        const UdevPtr<udev_device> device(udev_device_new_from_syspath(context.get(), syspath.c_str()));
+        const UdevPtr<udev_device> device(calls->deviceFromSyspath(context.get(), syspath.c_str()), {calls});
         if (!device)
             continue;
-        terminals = terminals || Text(udev_device_get_subsystem(device.get())) == "tty";
-        const char* node = udev_device_get_devnode(device.get());
-        if (IsPort(device.get(), node))
-            ports.push_back({node, Description(device.get())});
+        terminals = terminals || Text(calls->subsystem(device.get())) == "tty";
+        const char* node = calls->devnode(device.get());
+        if (IsPort(*calls, device.get(), node))
+            ports.push_back({node, Description(*calls, device.get())});
     }
     // Every Linux system has terminals (tty, console): none means that
     // udev could not see the devices at all.

@@ -1,47 +1,51 @@
 #include "output/linux/UdevPortWatch.h"
 
 #include "output/linux/PortSubsystems.h"
+#include "output/linux/UdevLibrary.h"
 
-#include <libudev.h>
-
+#include <string>
 #include <string_view>
 
 namespace zel {
 
 std::unique_ptr<PortWatch> UdevPortWatch::Start()
 {
-    udev* context = udev_new();
+    std::string error;
+    const UdevLibrary* calls = UdevLibrary::Load(error);
+    if (calls == nullptr)
+        return nullptr;
+    udev* context = calls->newContext();
     if (context == nullptr)
         return nullptr;
     // "udev", not "kernel": a node is ready, with its links and rights, only
     // once udev has handled the kernel's event.
-    udev_monitor* monitor = udev_monitor_new_from_netlink(context, "udev");
+    udev_monitor* monitor = calls->newMonitor(context, "udev");
     bool watching = monitor != nullptr;
     for (const char* subsystem : kPortSubsystems)
-        watching = watching && udev_monitor_filter_add_match_subsystem_devtype(monitor, subsystem, nullptr) >= 0;
-    watching = watching && udev_monitor_enable_receiving(monitor) >= 0;
+        watching = watching && calls->monitorMatch(monitor, subsystem, nullptr) >= 0;
+    watching = watching && calls->monitorEnable(monitor) >= 0;
     if (!watching) {
-        udev_monitor_unref(monitor);
-        udev_unref(context);
+        calls->unrefMonitor(monitor);
+        calls->unrefContext(context);
         return nullptr;
     }
-    return std::unique_ptr<PortWatch>(new UdevPortWatch(context, monitor));
+    return std::unique_ptr<PortWatch>(new UdevPortWatch(*calls, context, monitor));
 }
 
-UdevPortWatch::UdevPortWatch(udev* context, udev_monitor* monitor)
-    : context(context), monitor(monitor)
+UdevPortWatch::UdevPortWatch(const UdevLibrary& calls, udev* context, udev_monitor* monitor)
+    : calls(calls), context(context), monitor(monitor)
 {
 }
 
 UdevPortWatch::~UdevPortWatch()
 {
-    udev_monitor_unref(monitor);
-    udev_unref(context);
+    calls.unrefMonitor(monitor);
+    calls.unrefContext(context);
 }
 
 int UdevPortWatch::Descriptor() const
 {
-    return udev_monitor_get_fd(monitor);
+    return calls.monitorDescriptor(monitor);
 }
 
 // The monitor's socket does not block: it ends with null once read empty.
@@ -49,10 +53,10 @@ int UdevPortWatch::Descriptor() const
 bool UdevPortWatch::TakeReports()
 {
     bool cameOrWent = false;
-    while (udev_device* device = udev_monitor_receive_device(monitor)) {
-        const char* action = udev_device_get_action(device);
+    while (udev_device* device = calls.monitorReceive(monitor)) {
+        const char* action = calls.action(device);
         cameOrWent = cameOrWent || action == nullptr || std::string_view(action) != "change";
-        udev_device_unref(device);
+        calls.unrefDevice(device);
     }
     return cameOrWent;
 }

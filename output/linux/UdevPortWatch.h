@@ -11,10 +11,12 @@ struct udev_monitor;
 
 namespace zel {
 
+struct UdevLibrary;
+
 class UdevPortWatch : public PortWatch {
 public:
-    // Null when udev cannot watch (no netlink socket, out of memory): the
-    // list is then read when the window opens, as before.
+    // Null when udev cannot watch (libudev missing, no netlink socket, out
+    // of memory): the list is then read when the window opens, as before.
     static std::unique_ptr<PortWatch> Start();
     ~UdevPortWatch() override;
     UdevPortWatch(const UdevPortWatch&) = delete;
@@ -24,8 +26,9 @@ public:
     bool TakeReports() override;
 
 private:
-    UdevPortWatch(udev* context, udev_monitor* monitor);
+    UdevPortWatch(const UdevLibrary& calls, udev* context, udev_monitor* monitor);
 
+    const UdevLibrary& calls;
     udev* context;
     udev_monitor* monitor;
 };

@@ -70,9 +70,12 @@ void SpoolerModule::Load() const
         error = "the program's own folder is unknown (" + unknownBecause + ")";
         return;
     }
-    // RTLD_NOW: a module that does not fit this system fails here, before
-    // a job is begun.
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module is linked to bind its own calls at load (-z now): one that
+    // does not fit this system's libcups fails here, before a job is begun.
+    // What libcups's own libraries call among themselves is bound when first
+    // called, as in any program that links libcups: binding all of it here
+    // cost half a millisecond of a 13 ms listing.
+    void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
         error = dlerror();
         return;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -104,11 +103,11 @@ int List(std::span<const std::string> args, std::ostream& out, std::ostream& err
 {
     if (!args.empty())
         return UsageError(err, "list takes no arguments");
-    // At the same time: loading the printing module and asking the server
-    // take as long as reading the devices, and neither waits for the other.
-    std::future<DestinationList> queues = std::async(std::launch::async, EnumeratePrinters);
+    // One after the other: the ports take a fraction of a millisecond, and
+    // loading the printing module while another thread ran made the whole
+    // list a millisecond slower (its mappings then flush that thread's core).
     const bool ports = PrintList("port", EnumeratePorts(), out, err);
-    const bool printers = PrintList("printer", queues.get(), out, err);
+    const bool printers = PrintList("printer", EnumeratePrinters(), out, err);
     return ports && printers ? kExitOk : kExitFailure;
 }
 
