@@ -39,6 +39,7 @@ constexpr char kWindow[] = "bin/ZelIpSetting.exe";
 constexpr char kNames[] = "tests/win32/accessible-names.exe";
 constexpr char kEvents[] = "tests/win32/win-events.exe";
 constexpr char kDeviceChange[] = "tests/win32/device-change.exe";
+constexpr char kAddPrinter[] = "tests/win32/add-printer.exe";
 // Where Wine's spooler keeps the ports it lists, read at every EnumPortsW.
 constexpr char kPortsKey[] = R"('HKLM\Software\Microsoft\Windows NT\CurrentVersion\Ports')";
 constexpr char kGiveText[] = "tests/win32/give-field-text.exe";
@@ -895,8 +896,6 @@ TEST_F(WineWindow, ScreenReadersGetTheTableInEachLanguage)
 // (WM_DEVICECHANGE, sent here as Wine sends none) and the list gains the
 // port, which a screen reader hears through the live line left of OK. Only
 // a name in the registry of the test's own prefix: no device is behind it.
-// (Wine's winspool reads CUPS's queues once per program, so a queue added
-// meanwhile is seen on Windows only.)
 TEST_F(WineWindow, PortPluggedInWhileOpenIsAddedAndSaid)
 {
     Open();
@@ -910,6 +909,35 @@ TEST_F(WineWindow, PortPluggedInWhileOpenIsAddedAndSaid)
         said = NameOf(NamesOf(Tr("Port settings"), 2), kConfirmation);
     EXPECT_EQ(said, "COM7: added");
     session->Run("wine reg delete " + std::string(kPortsKey) + " /v COM7: /f >/dev/null 2>&1");
+    display->Keys(dialog, {"Escape"});
+    display->WaitUntilClosed(dialog, Tr("Port settings"));
+    Close();
+}
+
+// A queue the spooler gains or loses while Port settings is open: the
+// dialog asks again every few seconds, and a screen reader hears each
+// change once. Added through the spooler by another program, as an
+// administrator adds one (Wine's winspool reads CUPS's own queues only
+// when it starts).
+TEST_F(WineWindow, QueueAddedAndRemovedWhileOpenIsSaid)
+{
+    Open();
+    display->Keys(main, {"Tab", "Return"});
+    const std::string dialog = display->WaitForWindow(Tr("Port settings"));
+    const auto hear = [this](const std::string& wanted) {
+        std::string said;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (said != wanted && std::chrono::steady_clock::now() < deadline)
+            said = NameOf(NamesOf(Tr("Port settings"), 2), kConfirmation);
+        EXPECT_EQ(said, wanted);
+    };
+    int status = -1;
+    session->Run("wine " + WindowsProgram(kAddPrinter) + " Zel-Added >/dev/null 2>&1", &status);
+    ASSERT_EQ(status, 0);
+    hear("Zel-Added added");
+    session->Run("wine " + WindowsProgram(kAddPrinter) + " -d Zel-Added >/dev/null 2>&1", &status);
+    ASSERT_EQ(status, 0);
+    hear("Zel-Added removed");
     display->Keys(dialog, {"Escape"});
     display->WaitUntilClosed(dialog, Tr("Port settings"));
     Close();
