@@ -208,11 +208,7 @@ void CPortSettingDlg::DescribeWindow(const Wording& description)
 
 void CPortSettingDlg::SayStatus(const Wording& text)
 {
-    const QString said = Translated(text);
-    if (said.isEmpty())
-        statusNote->hide();
-    else
-        statusNote->Say(said);
+    statusNote->Say(Translated(text));
 }
 
 // Under the buttons, as wide as the row of controls above it.

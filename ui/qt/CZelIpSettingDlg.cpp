@@ -273,12 +273,9 @@ void CZelIpSettingDlg::DescribeWindow(const zel::Wording& description)
 void CZelIpSettingDlg::SayStatus(const zel::Wording& text)
 {
     const QString said = Translated(text);
-    if (said.isEmpty()) {
-        statusNote->hide();
-        return;
-    }
     statusNote->Say(said);
-    emit StatusSaid(said);
+    if (!said.isEmpty())
+        emit StatusSaid(said);
 }
 
 void CZelIpSettingDlg::ShowSendUnderWay(bool underWay)

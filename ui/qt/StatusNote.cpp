@@ -17,7 +17,7 @@ void StatusNote::Say(const QString& text)
 {
     hide();
     setText(text);
-    show();
+    setVisible(!text.isEmpty());
 }
 
 } // namespace zel

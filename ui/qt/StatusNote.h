@@ -14,7 +14,8 @@ class StatusNote : public ElidingLabel {
 public:
     explicit StatusNote(QWidget* parent);
 
-    // Shows text, and has a screen reader say it, the same text again too.
+    // Shows text, and has a screen reader say it, the same text again too;
+    // an empty text hides the line.
     void Say(const QString& text);
 };
 
